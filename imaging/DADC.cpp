@@ -1,0 +1,499 @@
+#include "imaging/DADC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "imaging/ImageFiles.h"
+#include "imaging/Logger.h"
+#include "imaging/PackedDib.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+constexpr unsigned kLowMemoryBytes = 8000000;
+constexpr size_t kWriteBlockBytes = 32768;
+
+void PutU16(FILE* f, unsigned v)
+{
+    std::fputc(static_cast<int>(v & 0xFF), f);
+    std::fputc(static_cast<int>((v >> 8) & 0xFF), f);
+}
+
+void PutU32(FILE* f, std::uint32_t v)
+{
+    PutU16(f, v & 0xFFFF);
+    PutU16(f, v >> 16);
+}
+
+// Writes through a temporary file renamed over the target at the end, so a
+// failed write never leaves half a file in place of a good one.
+class AtomicFile {
+public:
+    explicit AtomicFile(const char* path) : m_Path(path), m_Temp(std::string(path) + ".part")
+    {
+        m_File = std::fopen(m_Temp.c_str(), "wb");
+    }
+    ~AtomicFile()
+    {
+        if (m_File) {
+            std::fclose(m_File);
+            std::remove(m_Temp.c_str());
+        }
+    }
+    FILE* get() const { return m_File; }
+    bool Commit()
+    {
+        const bool flushed = std::fflush(m_File) == 0 && !std::ferror(m_File);
+        const bool closed = std::fclose(m_File) == 0;
+        m_File = nullptr;
+        if (!flushed || !closed || std::rename(m_Temp.c_str(), m_Path.c_str()) != 0) {
+            std::remove(m_Temp.c_str());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string m_Path;
+    std::string m_Temp;
+    FILE* m_File = nullptr;
+};
+
+}  // namespace
+
+CDADC::CDADC(const SIZE& size)
+{
+    CompactHeapIfLow(kLowMemoryBytes);
+    if (!ConstructForSize(size))
+        gLogger.Log(1,
+                    "CDADC::CDADC (const SIZE& Size) failed with\nConstructForSize (%d %d). You may be running\n"
+                    "out of memory",
+                    size.cx, size.cy);
+}
+
+CDADC::CDADC(int x, int y, COLORREF colour)
+{
+    if (!ConstructForSize(SIZE(x, y))) {
+        gLogger.Log(1, "CDADC::CDADC (x,y) failed with\nConstructForSize (%d %d)", x, y);
+        return;
+    }
+    m_pDC->FillSolidRect(0, 0, x, y, colour);
+}
+
+CDADC::CDADC(const CDADC& other)
+{
+    if (!ConstructForSize(other.m_Size)) {
+        gLogger.Log(2, "CDADC Could not construct for size....\n");
+        return;
+    }
+    CopyFrom(other);
+}
+
+CDADC::CDADC(const CDADC& other, const RECT& selection)
+{
+    RECT sel = selection;
+    if (sel.left < 0) {
+        gLogger.Log(2, "CDADC::CDADC with selection left off limits: %d\n", sel.left);
+        sel.left = 0;
+    }
+    if (sel.top < 0) {
+        gLogger.Log(2, "CDADC::CDADC with selection top off limits\n");
+        sel.top = 0;
+    }
+    if (sel.bottom >= other.m_Size.cy) {
+        gLogger.Log(2, "CDADC::CDADC with selection bottom off limits\n");
+        sel.bottom = other.m_Size.cy - 1;
+    }
+    if (sel.right >= other.m_Size.cx) {
+        gLogger.Log(2, "CDADC::CDADC with selection right off limits %d\n", sel.right);
+        sel.right = other.m_Size.cx - 1;
+    }
+    if (!ConstructForSize(SIZE(sel.right - sel.left, sel.bottom - sel.top)))
+        return;
+    m_pDC->BitBlt(0, 0, m_Size.cx, m_Size.cy, other.m_pDC, sel.left, sel.top, SRCCOPY);
+}
+
+CDADC::CDADC(const char* path)
+{
+    std::unique_ptr<PackedDib> dib = LoadImageFile(path);
+    if (!dib) {
+        gLogger.Log(1, "CDADC constructor could not read <%s>\n", path ? path : "");
+        return;
+    }
+    const SIZE size(dib->Width(), dib->Height());
+    if (!ConstructForSize(size)) {
+        gLogger.Log(1, "CDADC(%s) could not construct for size(%d,%d)", path, size.cx, size.cy);
+        return;
+    }
+    const RECT whole(0, 0, size.cx, size.cy);
+    if (!PaintPackedDib(*this, whole, *dib, whole))
+        gLogger.Log(1, "CDADC(%s) PaintDIB failed", path);
+}
+
+CDADC::~CDADC() { Release(); }
+
+void CDADC::Release()
+{
+    delete m_pDC;
+    m_pDC = nullptr;
+    hDib.reset();
+    pBits = nullptr;
+    m_Size = SIZE();
+    m_iStride = 0;
+    m_iImageSize = 0;
+}
+
+bool CDADC::ConstructForSize(const SIZE& size)
+{
+    if (!m_pDC)
+        m_pDC = new (std::nothrow) CDC();
+    if (!m_pDC) {
+        gLogger.Log(1, "CDADC: constructor cannot\ncreate screen compatible DC(%d by %d).", size.cx, size.cy);
+        return false;
+    }
+    m_pDC->SetStretchBltMode(COLORONCOLOR);
+    hDib.reset();
+    pBits = nullptr;
+    m_iStride = 0;
+    m_iImageSize = 0;
+    if (size.cx < 1 || size.cy < 1) {
+        gLogger.Log(1, "CDADC::ConstructForSize() strange\nsizes : %d by %d.", size.cx, size.cy);
+        return false;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = size.cy;
+    if (!InitData(&info)) {
+        gLogger.Log(1, "CDADC::ConstructForSize (%d,%d),\ncannot InitData(). You may be running\nout of memory.",
+                    size.cx, size.cy);
+        return false;
+    }
+    return true;
+}
+
+bool CDADC::InitData(const BITMAPINFO* info)
+{
+    if (!m_pDC) {
+        gLogger.Log(1, "CDADC::InitData called with NULL DC");
+        return false;
+    }
+    if (hDib) {
+        gLogger.Log(1, "CDADC::InitData called with non NULL hDib");
+        return false;
+    }
+    if (pBits) {
+        gLogger.Log(1, "CDADC::InitData called with non NULL pBits");
+        return false;
+    }
+    const LONG width = info->bmiHeader.biWidth;
+    const LONG height = info->bmiHeader.biHeight;
+    if (width < 1) {
+        gLogger.Log(1, "CDADC::InitData called width=%d", width);
+        return false;
+    }
+    if (height < 1) {
+        gLogger.Log(1, "CDADC::InitData called height=%d", height);
+        return false;
+    }
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint64_t imageSize = stride * static_cast<std::uint64_t>(height);
+    // The size fields are 32-bit; a larger picture is refused like a
+    // failed allocation.
+    BYTE* memory = imageSize <= 0xFFFFFFFFull ? new (std::nothrow) BYTE[imageSize]() : nullptr;
+    if (!memory) {
+        gLogger.Log(1,
+                    "(CreateDIBSection h=%d, p=%d, [%d pixels by %d])\nYou may be running out of Windows memory "
+                    "resources.",
+                    0, 0, width, height);
+        gLogger.LogLastError(2, "CreateDIBSection", "CDADC InitData");
+        return false;
+    }
+    hDib.reset(memory);
+    pBits = memory;
+    m_Size = SIZE(width, height);
+    m_iStride = static_cast<UINT>(stride);
+    m_iImageSize = static_cast<UINT>(imageSize);
+    m_FileHeader = BITMAPFILEHEADER{};
+    m_FileHeader.bfSize = m_iImageSize + 54;
+    m_BitmapInfo = *info;
+    m_pDC->AttachSurface(DibSurface{pBits, width, height, static_cast<int>(stride)});
+    return true;
+}
+
+CDADC* CDADC::CreateBitmapDADC(const PackedDib* dib, double borderPercent, COLORREF borderColour)
+{
+    if (!dib || !dib->IsValid()) {
+        MsgBox("CDADC::CBC: Bad DIB handle");
+        return nullptr;
+    }
+    const int w = dib->Width();
+    const int h = dib->Height();
+    int border = 0;
+    if (borderPercent > 0 && borderPercent <= 100)
+        border = PercentOfDiagonalInt(borderPercent, SIZE(w, h));
+    auto* canvas = new CDADC(SIZE(w + 2 * border, h + 2 * border));
+    if (!canvas->IsValid()) {
+        delete canvas;
+        return nullptr;
+    }
+    if (border > 0)
+        canvas->m_pDC->FillSolidRect(0, 0, canvas->Width(), canvas->Height(), borderColour);
+    PaintPackedDib(*canvas, RECT(border, border, border + w, border + h), *dib, RECT(0, 0, w, h));
+    return canvas;
+}
+
+CDADC* CreateScaledDADC(double factor, const CDADC* original)
+{
+    if (!original || !original->IsValid()) {
+        gLogger.Log(0, "CreateScaledDADC(%6.3f), IsBadReadPtr(&Orig,sizeof(CDADC)", factor);
+        return nullptr;
+    }
+    const int width = original->Width();
+    const int height = original->Height();
+    if (width < 1 || width > 100000 || height < 0 || height > 100000 || !std::isfinite(factor)) {
+        gLogger.Log(0, "CreateScaledDADC (%6.3f),bad sizes %d %d", factor, width, height);
+        return nullptr;
+    }
+    const int newWidth = std::max(1, TruncToInt(Round(std::fabs(factor * width), 0)));
+    const int newHeight = std::max(1, TruncToInt(Round(std::fabs(factor * height), 0)));
+    auto* scaled = new CDADC(SIZE(newWidth, newHeight));
+    if (!scaled->IsValid()) {
+        delete scaled;
+        return nullptr;
+    }
+    const int previousMode = scaled->m_pDC->SetStretchBltMode(COLORONCOLOR);
+    scaled->m_pDC->StretchBlt(0, 0, newWidth, newHeight, original->m_pDC, 0, 0, width, height, SRCCOPY);
+    scaled->m_pDC->SetStretchBltMode(previousMode);
+    return scaled;
+}
+
+CDADC* CDADC::CreateThumbnailCDADC(const CDADC* big, int longestSide)
+{
+    if (!big) {
+        gLogger.Log(0, "CDADC::CreateThumbnailCDADC (NULL,%d)", longestSide);
+        return nullptr;
+    }
+    if (big->Width() > 20000 || big->Height() > 20000) {
+        gLogger.Log(0, "CDADC::CreateThumbnailCDADC (pBigImage,%d)\nInput sizes too big: %d %d", longestSide,
+                    big->Width(), big->Height());
+        return nullptr;
+    }
+    const double n = static_cast<unsigned>(longestSide);
+    const double factor = big->Width() < big->Height() ? n / big->Height() : n / big->Width();
+    return CreateScaledDADC(factor, big);
+}
+
+void CDADC::CopyFrom(const CDADC& other)
+{
+    if (!IsValid() || !other.IsValid())
+        return;
+    if (m_Size == other.m_Size) {
+        if (!m_pDC->BitBlt(0, 0, m_Size.cx, m_Size.cy, other.m_pDC, 0, 0, SRCCOPY)) {
+            const int rows = std::min(m_Size.cy, other.m_Size.cy);
+            std::memcpy(pBits, other.pBits, static_cast<size_t>(rows) * m_iStride);
+        }
+        return;
+    }
+    m_pDC->StretchBlt(0, 0, m_Size.cx, m_Size.cy, other.m_pDC, 0, 0, other.m_Size.cx, other.m_Size.cy, SRCCOPY);
+}
+
+COLORREF CDADC::GetPixelClamped(int x, int y) const
+{
+    if (!IsValid())
+        return CLR_INVALID;
+    x = std::clamp(x, 0, m_Size.cx - 1);
+    y = std::clamp(y, 0, m_Size.cy - 1);
+    const BYTE* p = Row(y) + 3 * x;
+    return RGB(p[2], p[1], p[0]);
+}
+
+int CDADC::GetDiagonal() const { return TruncToInt(DiagonalLength(m_Size)); }
+
+int CDADC::GetThumbnailStep() const
+{
+    if (m_Size.cx <= 100)
+        return 1;
+    int n = 2;
+    while (m_Size.cx / n > 100)
+        ++n;
+    return n;
+}
+
+bool CDADC::WriteBitmap(FILE* stream) const
+{
+    if (!stream) {
+        MsgBox("CDADC::WriteBitmap(): Bad File pointer");
+        return false;
+    }
+    if (!pBits) {
+        MsgBox("CDADC::WriteBitmap(): pbuff = NULL");
+        return false;
+    }
+    size_t left = m_iImageSize;
+    const BYTE* p = pBits;
+    while (left > kWriteBlockBytes) {
+        if (std::fwrite(p, 1, kWriteBlockBytes, stream) != kWriteBlockBytes) {
+            MsgBox("CDADC::WriteBitmap(): ERROR WL \nIf your disk is full please exit this program\nfree some disk "
+                   "space, and restart.");
+            return false;
+        }
+        p += kWriteBlockBytes;
+        left -= kWriteBlockBytes;
+    }
+    if (std::fwrite(p, 1, left, stream) != left) {
+        MsgBox("WriteBitmap: ERROR at end\n");
+        return false;
+    }
+    return true;
+}
+
+bool CDADC::WriteBmpFile(const char* path) const
+{
+    if (!pBits || !m_pDC || !path) {
+        MsgBox("CDADC::WriteBmpFile called with\nNULL pointers for %s", path ? path : "");
+        return false;
+    }
+    AtomicFile file(path);
+    if (!file.get()) {
+        MsgBox("Could not open %s to\nwrite bitmap", path);
+        return false;
+    }
+    FILE* f = file.get();
+    PutU16(f, m_FileHeader.bfType);
+    PutU32(f, m_FileHeader.bfSize);
+    PutU16(f, m_FileHeader.bfReserved1);
+    PutU16(f, m_FileHeader.bfReserved2);
+    PutU32(f, m_FileHeader.bfOffBits);
+    const BITMAPINFOHEADER& h = m_BitmapInfo.bmiHeader;
+    PutU32(f, h.biSize);
+    PutU32(f, static_cast<std::uint32_t>(h.biWidth));
+    PutU32(f, static_cast<std::uint32_t>(h.biHeight));
+    PutU16(f, h.biPlanes);
+    PutU16(f, h.biBitCount);
+    PutU32(f, h.biCompression);
+    PutU32(f, h.biSizeImage);
+    PutU32(f, static_cast<std::uint32_t>(h.biXPelsPerMeter));
+    PutU32(f, static_cast<std::uint32_t>(h.biYPelsPerMeter));
+    PutU32(f, h.biClrUsed);
+    PutU32(f, h.biClrImportant);
+    if (std::ferror(f))
+        return false;
+    if (!WriteBitmap(f) || !file.Commit()) {
+        MsgBox("ERROR While writing file:\n%s", path);
+        return false;
+    }
+    return true;
+}
+
+bool CDADC::SaveAsUncompressedTGA(const char* path) const
+{
+    if (!path || !*path) {
+        gLogger.Log(0, "SaveAsUncompressedTGA, empty or null filename");
+        return false;
+    }
+    if (!HasExtension(path, "TGA")) {
+        gLogger.Log(0, "SaveAsUncompressedTGA, but name is not TGA");
+        return false;
+    }
+    AtomicFile file(path);
+    if (!file.get()) {
+        gLogger.Log(0, "SaveAsUncompressedTGA,\nERROR, cannot open image file:<%s>", path);
+        return false;
+    }
+    FILE* f = file.get();
+    const BYTE header[18] = {0,
+                             0,
+                             2,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             static_cast<BYTE>(m_Size.cx & 0xFF),
+                             static_cast<BYTE>((m_Size.cx >> 8) & 0xFF),
+                             static_cast<BYTE>(m_Size.cy & 0xFF),
+                             static_cast<BYTE>((m_Size.cy >> 8) & 0xFF),
+                             24,
+                             0x20};
+    std::fwrite(header, 1, sizeof header, f);
+    // Top row first, without the row padding.
+    for (int y = 0; y < m_Size.cy; ++y)
+        std::fwrite(Row(y), 1, static_cast<size_t>(m_Size.cx) * 3, f);
+    if (!file.Commit()) {
+        gLogger.Log(0, "SaveAsUncompressedTGA,\nERROR, cannot open image file:<%s>", path);
+        return false;
+    }
+    return true;
+}
+
+bool CDADC::WriteImageFile(const char* path) const
+{
+    const char* dot = path ? std::strrchr(path, '.') : nullptr;
+    const char* slash = path ? std::strrchr(path, '/') : nullptr;
+    if (!dot || (slash && slash > dot)) {
+        MsgBox("WriteImageFile has no extension:\n<%s>", path ? path : "");
+        return false;
+    }
+    if (strcasecmp(dot + 1, "bmp") == 0)
+        return WriteBmpFile(path);
+    return VicWriteImageFile(path, *this);
+}
+
+bool CDADC::ReadCacheFile(const char* path)
+{
+    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    if (!file)
+        return false;
+    std::unique_ptr<PackedDib> dib = ReadBmpFileToPackedDib(file);
+    std::fclose(file);
+    if (!dib) {
+        gLogger.Log(2, "RCBF:Could not read cache image:\n<%s>\n", path);
+        return false;
+    }
+    if (dib->Width() != m_Size.cx) {
+        gLogger.Log(1, "RCBF:\nx mismatch %d != %d\n<%s>", m_Size.cx, dib->Width(), path);
+        return false;
+    }
+    if (dib->Height() != m_Size.cy) {
+        gLogger.Log(1, "***ERROR*** RTCF:\ny mismatch %d != %d\n<%s>", m_Size.cy, dib->Height(), path);
+        return false;
+    }
+    const RECT whole(0, 0, m_Size.cx, m_Size.cy);
+    if (!PaintPackedDib(*this, whole, *dib, whole)) {
+        gLogger.Log(1, "RCTF: Could not paint dib szName = <%s>!\n*You may be running low on memory*", path);
+        return false;
+    }
+    return true;
+}
+
+bool FitImageIntoRect(RECT* out, const SIZE& imageSize, const RECT& control)
+{
+    if (imageSize.cx == 0 || imageSize.cy == 0) {
+        *out = RECT(0, 0, 1, 1);
+        gLogger.Log(0, "zero image size in GetImageExtentsInDlgRect");
+        return false;
+    }
+    const int rw = control.Width() - 1;
+    const int rh = control.Height() - 1;
+    int drawnWidth, drawnHeight;
+    if (imageSize.cx >= imageSize.cy) {
+        drawnWidth = rw;
+        drawnHeight = static_cast<int>(static_cast<std::int64_t>(imageSize.cy) * rh / imageSize.cx);
+    } else {
+        drawnHeight = rh;
+        drawnWidth = static_cast<int>(static_cast<std::int64_t>(imageSize.cx) * rw / imageSize.cy);
+    }
+    out->left = control.left + (rw - drawnWidth) / 2;
+    out->top = control.top + (rh - drawnHeight) / 2;
+    out->right = out->left + drawnWidth;
+    out->bottom = out->top + drawnHeight;
+    return true;
+}

@@ -1,0 +1,41 @@
+// Settings lines: every piece of settings text is a run of name=value
+// lines, written and read by one routine per class with a write-or-read flag
+// (non-zero writes one line, 0 reads one line), so that the order of writing
+// and reading is the same by construction.
+//
+// Reading checks that the line begins with the key (without regard to case,
+// over the key's length) and takes the value from the character after the
+// key and its '='. A failed check reports "Error reading preset..." and
+// leaves the value as it was; the line is consumed all the same.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/sys/WinTypes.h"
+
+class CVec;
+
+// An orientation record of strokes or flecks.
+struct CFleck {
+    int m_iType = 0;
+    double m_Angle = 0.0;  // radians
+    bool operator==(const CFleck&) const = default;
+};
+
+// The capacity every caller passes for strings.
+constexpr unsigned kParamStringCapacity = 260;
+
+void ParamIODouble(FILE* file, const char* key, double* value, int write);
+int ParamIOInt(FILE* file, const char* key, int* value, int write);
+int ParamIOInteger(FILE* file, const char* key, int* value, int write);
+int ParamIOEnum(FILE* file, const char* key, int* value, int write);
+void ParamIOBool(FILE* file, const char* key, BYTE* value, int write);
+void ParamIOColor(FILE* file, const char* key, COLORREF* value, int write);
+void ParamIOVec(FILE* file, const char* key, CVec* value, int write);
+// text points to a field of `capacity` characters; reading never copies
+// more than capacity - 1 characters, and writing refuses a text that could
+// not be read back (too long, or holding a line break).
+void ParamIOString(FILE* file, const char* key, char* text, int write, unsigned capacity = kParamStringCapacity);
+// sizeInBytes / 4 colours.
+void ParamIOColorArray(FILE* file, const char* key, COLORREF* colors, unsigned sizeInBytes, int write);
+void ParamIOFleck(FILE* file, CFleck* fleck, int write);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <thread>
+
+#include "imaging/Logger.h"
+#include "support/TestSupport.h"
+
+TEST(Logger, LevelsShowKeepOrOnlyLog)
+{
+    MessageRecorder boxes;
+    gLogger.Log(2, "nothing visible %d", 1);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(gLogger.HasPendingError());
+
+    gLogger.Log(0, "100%% sure");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "100% sure");
+    EXPECT_EQ(boxes.messages[0].caption, "Varistel 15.0");
+
+    gLogger.Log(1, "first");
+    gLogger.Log(1, "second %s", "100%");
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    gLogger.ShowPendingError();
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[1].text, "There was an error:\nsecond 100%");
+    gLogger.ShowPendingError();  // shown once only
+    EXPECT_EQ(boxes.messages.size(), 2u);
+}
+
+TEST(Logger, FileEntriesHaveTheirPrefixAndOneLineBreak)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    const std::string path = dir.file("VarLog.Txt");
+    gLogger.SetToFile(path.c_str(), true);
+    gLogger.Log(2, "plain");
+    gLogger.Log(2, "ends in a break\n");
+    gLogger.Log(1, "an error");
+
+    const std::string log = ReadWholeFile(path);
+    const std::regex expected(
+        "CLogger::SetToFile \\(.*VarLog.Txt\\) on Date: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d\\.\n"
+        "\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:plain\n"
+        "\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:ends in a break\n"
+        "\nERROR:\n\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:an error\n");
+    EXPECT_TRUE(std::regex_match(log, expected)) << log;
+
+    gLogger.SetToFile(dir.file("other.txt").c_str(), false);
+    EXPECT_TRUE(boxes.Saw("CLogger::SetToFile, but <" + path + "> is being used"));
+    EXPECT_EQ(gLogger.GetLogFile(), path);
+}
+
+TEST(Logger, UnwritableLogFileIsReportedOnce)
+{
+    MessageRecorder boxes;
+    gLogger.SetToFile("/nonexistent-folder/VarLog.Txt", false);
+    EXPECT_TRUE(boxes.Saw("Non riesco ad aprire il file"));
+    gLogger.Log(2, "one");
+    gLogger.Log(2, "two");
+    int couldNotOpen = 0;
+    for (const auto& m : boxes.messages)
+        couldNotOpen += m.text.find("Could not open log file:") != std::string::npos;
+    EXPECT_EQ(couldNotOpen, 1);
+}
+
+TEST(Logger, BoxesOffTheMessageThreadBecomeThePendingError)
+{
+    MessageRecorder boxes;
+    std::thread([] {
+        gLogger.Log(0, "raised on the worker");
+        EXPECT_EQ(YesNoBox("Proceed?"), IDNO);
+    }).join();
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(gLogger.HasPendingError());
+    gLogger.ShowPendingError();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "There was an error:\nProceed?");
+}
+
+TEST(Logger, MessageBoxesCarryTheirButtonsIconsAndCaptions)
+{
+    MessageRecorder boxes(IDYES);
+    EXPECT_EQ(YesNoBox("q"), IDYES);
+    EXPECT_EQ(boxes.messages.back().buttons, MsgButtons::YesNo);
+    YesNoCancelBox("q");
+    EXPECT_EQ(boxes.messages.back().buttons, MsgButtons::YesNoCancel);
+
+    WalertBox(7, "text %d", 3);
+    ASSERT_EQ(boxes.messages.size(), 4u);
+    EXPECT_EQ(boxes.messages[2].text, "Bad icon in WalertBox:7");
+    EXPECT_EQ(boxes.messages[3].text, "text 3");
+    EXPECT_EQ(boxes.messages[3].icon, MB_ICONEXCLAMATION);
+
+    DxfWalertBox(MB_ICONEXCLAMATION, "shape");
+    EXPECT_EQ(boxes.messages.back().caption, "DxfMsg");
+    LastErrorBox("Caller", "failed");
+    EXPECT_EQ(boxes.messages.back().caption, "Caller");
+    EXPECT_EQ(boxes.messages.back().text.rfind("failed \n ", 0), 0u);
+
+    char buffer[64];
+    FormatLastError(buffer);
+    EXPECT_EQ(std::string(buffer).rfind("Last error was ", 0), 0u);
+    FormatLastError(nullptr);
+}

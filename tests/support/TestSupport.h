@@ -1,0 +1,44 @@
+// Shared fixtures of the tests: a message sink that records every box, a
+// temporary folder, and fake application services.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "imaging/Logger.h"
+
+struct RecordedMessage {
+    std::string text;
+    std::string caption;
+    MsgButtons buttons;
+    unsigned icon;
+};
+
+// Installs itself as the message sink for its lifetime and answers every box
+// with `answer`; also clears the logger's pending error on both ends.
+class MessageRecorder : public CMessageSink {
+public:
+    explicit MessageRecorder(int answer = IDOK);
+    ~MessageRecorder() override;
+    int ShowMessage(const char* text, const char* caption, MsgButtons buttons, unsigned icon) override;
+
+    std::vector<RecordedMessage> messages;
+    int answer;
+
+    bool Saw(const std::string& fragment) const;
+};
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return m_Path; }
+    std::string file(const std::string& name) const { return (m_Path / name).string(); }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+std::string ReadWholeFile(const std::string& path);
