@@ -606,6 +606,8 @@ void CTableDialog::InitDialog()
 void CTableDialog::InitPair(const BuiltRow& built)
 {
     const CtlRow& row = built.row;
+    if (row.kind != CtlKind::RealPair && row.kind != CtlKind::IntPair)
+        return;
     auto* edit = static_cast<QLineEdit*>(built.control);
     auto notify = [this, id = row.id](CtlEvent event) { OnControl(id, event); };
     if (row.kind == CtlKind::RealPair) {
@@ -617,7 +619,7 @@ void CTableDialog::InitPair(const BuiltRow& built)
         else
             pair.InitLocal(row.min, row.min, row.max, edit, built.slider, this, row.noInvalidate, row.format,
                            row.inverted);
-    } else if (row.kind == CtlKind::IntPair) {
+    } else {
         CIntSldrPair& pair = *m_IntPairs.at(row.id);
         pair.SetChangeNotifier(notify);
         const int min = static_cast<int>(row.min);

@@ -11,6 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "imaging/ui/DlgHelpers.h"
+
+// The control of the id as the widget type it is.
+template <typename T>
+T* ItemOf(const QWidget* dialog, int id)
+{
+    return qobject_cast<T*>(GetDlgItem(dialog, id));
+}
+
 // Types text into an edit box as the user would (textEdited follows).
 inline void TypeText(QLineEdit* edit, const QString& text)
 {
