@@ -168,12 +168,14 @@ void CHlsRgb::OnControl(int id, CtlEvent event)
     CTableDialog::OnControl(id, event);
 }
 
-// Back to the starting state: the reset block, which measures plain
-// intensity, shown in every control.
+// Back to the starting settings: the block is reset and the pairs show
+// hue 0, saturation 0.5, value 1, which OK then keeps.
 void CHlsRgb::OnDefault()
 {
     m_Hsv.Reset();
     LoadBlock();
+    RealPairOf(IDC_SAT_EDIT)->SetVal(0.5);
+    RefreshThumbnail();
 }
 
 // The working block into the controls, then a new thumbnail.

@@ -54,7 +54,7 @@ bool Fail(CDADC*, CDADC*, CHsvColor*)
 
 }  // namespace
 
-TEST(HlsRgbTest, DefaultThenOkLeavesTheResetBlock)
+TEST(HlsRgbTest, DefaultThenOkLeavesHalfSaturatedRed)
 {
     MessageRecorder messages;
     const CDADC original = MakeOriginal(300, 200);
@@ -69,12 +69,13 @@ TEST(HlsRgbTest, DefaultThenOkLeavesTheResetBlock)
         ItemOf<QPushButton>(d, CHlsRgb::IDC_DEFAULT)->click();
         EXPECT_FALSE(ItemOf<QCheckBox>(d, CHlsRgb::IDC_INVERT)->isChecked());
         EXPECT_EQ(SmoothSlider(d)->value(), 7);
+        EXPECT_EQ(ItemOf<QLineEdit>(d, CHlsRgb::IDC_SAT_EDIT)->text(), "  0.5");
         ItemOf<QPushButton>(d, IDOK)->click();
     });
     EXPECT_TRUE(CHlsRgb::EditAreaSelection(&block, &original));
-    EXPECT_EQ(block, CHsvColor());
-    EXPECT_TRUE(block.IsDefault());
-    EXPECT_EQ(block.m_iRed + block.m_iGreen + block.m_iBlue, 3 * 255);  // the cache is white too
+    EXPECT_EQ(block, CHsvColor(0.0, 0.5, 1.0));
+    EXPECT_EQ(block.m_iRed, 255);
+    EXPECT_EQ(block.m_iGreen, 127);
     EXPECT_TRUE(messages.messages.empty());
 }
 
