@@ -6,22 +6,27 @@
 // of the surface it is attached to, so either thread may draw (one context
 // on one thread at a time).
 //
-// Pixel rules (see Raster.h): pixel (x, y) is centred on the point (x, y);
-// fills cover the pixels whose centres they contain, by the top-left rule.
+// Pixel rules (details where they are implemented, Raster.cpp):
+// - Pixel (x, y) is centred on the point (x, y). A polygon covers the pixels
+//   whose centres lie inside it, a centre on an edge counting when the
+//   inside lies to its right or below (the top-left rule).
 // - Pens of width 0 or 1 are one pixel wide (cosmetic); LineTo, Polyline
 //   and PolyBezier leave out their last pixel. Wider pens are geometric:
-//   every pixel whose centre lies within half the width of the path, round
-//   caps and joins.
+//   every pixel whose centre lies within half the width of the path (top-left
+//   rule on the border), so round caps and joins.
 // - Rectangle, Ellipse and RoundRect take the pixels l..r-1, t..b-1 of the
-//   (normalised) box; a one-pixel pen outlines the inner border pixels of
-//   that shape, a wider pen is centred on the shape's outer pixel edges and
-//   so reaches half its width beyond them. Arc follows the same outline.
+//   (normalised) box, touching all four sides; curves are filled like a
+//   midpoint ellipse drawer, symmetric in both axes. A one-pixel pen
+//   outlines the inner border pixels of that shape; a wider pen is centred
+//   on the shape's outer pixel edges and so reaches half its width beyond
+//   them. Arc follows the same outline.
 // - Shapes are filled with the brush first and then outlined with the pen;
 //   both go through the raster operation (SetROP2). FillRect, FillSolidRect
 //   and SetPixel paint their colour as it is.
-// - Every call honours the clip (SelectClipRgn, IntersectClipRect).
-//   Coordinates may lie anywhere in the int range; shapes are clipped in
-//   64-bit arithmetic before any memory is touched.
+// - Every call but the blits honours the clip (SelectClipRgn,
+//   IntersectClipRect); the blits copy whole blocks for now. Coordinates may
+//   lie anywhere in the int range; shapes are clipped in 64-bit arithmetic
+//   before any memory is touched.
 #pragma once
 
 #include <cstdint>
@@ -152,6 +157,7 @@ public:
     CBrush* SelectObject(CBrush* brush);
     // Selects a copy of the region as the clip; returns its type.
     int SelectObject(CRgn* region);
+    // By the object's kind; a region becomes the clip and null comes back.
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
     // The state stack: SaveDC returns the new depth (1 for the first);

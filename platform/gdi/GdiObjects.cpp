@@ -16,6 +16,8 @@ CPen::CPen(int style, int width, COLORREF colour) : CGdiObject(Kind::Pen) { Crea
 
 bool CPen::CreatePen(int style, int width, COLORREF colour)
 {
+    if (IsStock())
+        return false;
     m_Data = gdi::PenData{style, std::max(width, 0), colour & 0xFFFFFF};
     SetCreated();
     return true;
@@ -25,6 +27,8 @@ CBrush::CBrush(COLORREF colour) : CGdiObject(Kind::Brush) { CreateSolidBrush(col
 
 bool CBrush::CreateSolidBrush(COLORREF colour)
 {
+    if (IsStock())
+        return false;
     m_Data = gdi::BrushData{false, colour & 0xFFFFFF};
     SetCreated();
     return true;

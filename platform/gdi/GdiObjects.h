@@ -82,7 +82,7 @@ struct BrushData {
 class CPen : public CGdiObject {
 public:
     CPen() : CGdiObject(Kind::Pen) {}
-    // A negative width counts as 0.
+    // A negative width counts as 0. Stock pens refuse to be made again.
     CPen(int style, int width, COLORREF colour);
     bool CreatePen(int style, int width, COLORREF colour);
     const gdi::PenData& GetData() const { return m_Data; }
@@ -95,6 +95,7 @@ class CBrush : public CGdiObject {
 public:
     CBrush() : CGdiObject(Kind::Brush) {}
     explicit CBrush(COLORREF colour);
+    // Stock brushes refuse to be made again.
     bool CreateSolidBrush(COLORREF colour);
     const gdi::BrushData& GetData() const { return m_Data; }
 

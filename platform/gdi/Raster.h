@@ -3,9 +3,10 @@
 // the context then paints or a region keeps.
 //
 // Geometry: pixel (x, y) is the unit square centred on the integer point
-// (x, y), so a shape covers the pixels whose centres it contains; a centre
-// exactly on the border counts when the shape lies to its right or below
-// (the top-left rule). Coordinates are combined in 64-bit arithmetic, and in
+// (x, y). Polygons and pen strokes cover the pixels whose centres they
+// contain; a centre exactly on the border counts when the shape lies to its
+// right or below (the top-left rule). Boxes and ellipses have a rule of their
+// own (ScanBoxFill). Coordinates are combined in 64-bit arithmetic, and in
 // 128-bit where they are multiplied, so points far off the canvas never
 // overflow; work is bounded by the window, never by the shape's extent, and
 // every run is clipped to the window before anyone indexes memory with it.

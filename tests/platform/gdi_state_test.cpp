@@ -59,9 +59,13 @@ TEST(GdiState, DeleteObjectReportsWhetherSomethingWasMade)
     CBrush brush;
     EXPECT_TRUE(brush.CreateSolidBrush(kBlue));
     EXPECT_TRUE(brush.DeleteObject());
+    // Stock objects are shared by every context and stay as they are.
     CGdiObject* stock = GetStockObject(BLACK_BRUSH);
     EXPECT_TRUE(stock->DeleteObject());
     EXPECT_TRUE(stock->IsCreated());
+    EXPECT_FALSE(static_cast<CBrush*>(stock)->CreateSolidBrush(kRed));
+    EXPECT_FALSE(static_cast<CPen*>(GetStockObject(NULL_PEN))->CreatePen(PS_SOLID, 1, kRed));
+    EXPECT_EQ(static_cast<CBrush*>(stock)->GetData().colour, RGB(0, 0, 0));
 }
 
 TEST(GdiState, TheSelectionIsACopySoTheObjectMayChangeAfterwards)
