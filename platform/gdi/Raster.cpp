@@ -568,22 +568,32 @@ void ScanBoxBoundary(const BoxShape& shape, const Window& window, SpanList& out)
     Int64 first, last;
     if (!BoxRows(shape, window, first, last))
         return;
+    struct Row {
+        bool any;
+        Int64 x0, x1;
+    };
+    auto rowAt = [&](Int64 y) {
+        Row r{false, 0, 0};
+        r.any = FillRow(shape, y, r.x0, r.x1);
+        return r;
+    };
+    Row above = rowAt(first - 1), here = rowAt(first);
     for (Int64 y = first; y <= last; ++y) {
-        Int64 c0, c1, p0, p1, n0, n1;
-        if (!FillRow(shape, y, c0, c1))
-            continue;
-        // Inner pixels have all four neighbours inside: those of the rows
-        // above and below within their runs, and not at this run's ends.
-        if (FillRow(shape, y - 1, p0, p1) && FillRow(shape, y + 1, n0, n1)) {
-            const Int64 i0 = std::max({c0 + 1, p0, n0});
-            const Int64 i1 = std::min({c1 - 1, p1, n1});
-            if (i0 <= i1) {
-                AddSpan(out, window, y, c0, i0);
-                AddSpan(out, window, y, i1 + 1, c1 + 1);
-                continue;
+        const Row below = rowAt(y + 1);
+        if (here.any) {
+            // Inner pixels have all four neighbours inside: within the runs
+            // of the rows above and below, and not at this run's ends.
+            const Int64 i0 = std::max({here.x0 + 1, above.x0, below.x0});
+            const Int64 i1 = std::min({here.x1 - 1, above.x1, below.x1});
+            if (above.any && below.any && i0 <= i1) {
+                AddSpan(out, window, y, here.x0, i0);
+                AddSpan(out, window, y, i1 + 1, here.x1 + 1);
+            } else {
+                AddSpan(out, window, y, here.x0, here.x1 + 1);
             }
         }
-        AddSpan(out, window, y, c0, c1 + 1);
+        above = here;
+        here = below;
     }
 }
 
