@@ -1,0 +1,491 @@
+#include "app/OndavoApp.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QUrl>
+
+#include "app/AppDialogs.h"
+#include "app/AppPaths.h"
+#include "app/AppStrings.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/SingleInstance.h"
+#include "app/VaristDoc.h"
+#include "app/VaristView.h"
+#include "imaging/Logger.h"
+#include "imaging/Progress.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+#include "platform/sys/SysInfo.h"
+
+std::atomic<bool> bThreadDone{false};
+
+namespace {
+
+COndavoApp* gTheApp = nullptr;
+
+constexpr int kPollMs = 500;
+constexpr size_t kMaxRecentPathChars = 255;
+constexpr size_t kMinRecentPathChars = 3;
+constexpr size_t kStatusTextChars = 40;
+constexpr int kPluginSwitchChars = 8;
+
+std::string CurrentDirectory()
+{
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+bool CopyOver(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+// Shows the wait cursor while it lives.
+class CWaitCursor {
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+}  // namespace
+
+COndavoApp* TheApp() { return gTheApp; }
+
+COndavoApp::COndavoApp() : m_csInstanceName(kInstanceName)
+{
+    gTheApp = this;
+    connect(&m_IdleTimer, &QTimer::timeout, this, &COndavoApp::OnIdle);
+}
+
+COndavoApp::~COndavoApp()
+{
+    StopWorker();
+    m_pMainFrame.reset();
+    if (&AppServices() == this)
+        InstallAppServices(nullptr);
+    if (gTheApp == this)
+        gTheApp = nullptr;
+}
+
+// ---- start-up and shutdown ----
+
+bool COndavoApp::InitInstance(const QStringList& arguments)
+{
+    m_bSaveSettingsOnExit = true;
+    // A plug-in run serves its host whether or not a copy already runs.
+    TestPluginCommandLine(arguments);
+    if (!m_bPluginMode && IsSecondCopy()) {
+        m_bSaveSettingsOnExit = false;
+        return false;
+    }
+    bAbort = 0;
+    m_iPercentDone = 0;
+    m_pThreadView = nullptr;
+    m_iImageCounter = 1;
+    m_iOpenSequences = 0;
+    m_dPasteResizePercent = 100.0;
+    ReadSettings();
+    if (!CreateMainFrame())
+        return false;
+    MakeFolders();
+    if (m_bLoggingOn)
+        StartLogging();
+    m_csHelpFile = JoinPath(HelpFolder(), "index.htm");
+    if (m_bPluginMode) {
+        gLogger.Log(2, "Running as ADOBE PI\n");
+        m_pMainFrame->hide();
+        RunAsPlugin();
+        m_bSaveSettingsOnExit = false;
+        return false;
+    }
+    gLogger.Log(2, "Not running as ADOBE PI\n");
+    RestorePlacement();
+    SeedRandom(static_cast<unsigned>(std::time(nullptr)) + static_cast<unsigned>(std::clock()));
+    if (!m_csTempDir.empty())
+        DelDirContents(m_csTempDir.c_str(), "*.TMP");
+    HandleHostCommandLine();
+    return true;
+}
+
+int COndavoApp::ExitInstance()
+{
+    StopWorker();
+    if (m_pInstance) {
+        m_pInstance->Release();
+        m_pInstance.reset();
+    }
+    if (m_bSaveSettingsOnExit) {
+        WriteSettings();
+        if (!m_csTempDir.empty())
+            DelDirContents(m_csTempDir.c_str(), "*.TMP");
+    }
+    gLogger.Log(2, "COndavoApp::ExitInstance()\n");
+    return 0;
+}
+
+void COndavoApp::TestPluginCommandLine(const QStringList& arguments)
+{
+    const QString line = arguments.mid(1).join(' ');
+    m_bPluginMode = line.size() >= kPluginSwitchChars &&
+                    line.left(kPluginSwitchChars).compare("/ADOBEPI", Qt::CaseInsensitive) == 0;
+}
+
+// True when another copy runs: it is asked to come forward.
+bool COndavoApp::IsSecondCopy()
+{
+    m_pInstance = std::make_unique<CSingleInstance>(QString::fromStdString(m_csInstanceName));
+    if (m_pInstance->Acquire()) {
+        connect(m_pInstance.get(), &CSingleInstance::showRequested, this, [this] {
+            if (!m_pMainFrame)
+                return;
+            if (m_pMainFrame->isMinimized())
+                m_pMainFrame->showNormal();
+            m_pMainFrame->raise();
+            m_pMainFrame->activateWindow();
+            if (QWidget* popup = QApplication::activeModalWidget()) {
+                popup->raise();
+                popup->activateWindow();
+            }
+        });
+        return false;
+    }
+    m_pInstance->AskRunningCopyToShow();
+    m_pInstance.reset();
+    return true;
+}
+
+bool COndavoApp::CreateMainFrame()
+{
+    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    return m_pMainFrame != nullptr;
+}
+
+// The plug-in run: the chooser on the handed-over image, then the end of
+// the program. It joins with the effect chooser.
+void COndavoApp::RunAsPlugin() {}
+
+// The start by the host picture program ("/HV" and an exchange file) joins
+// with the host exchange.
+void COndavoApp::HandleHostCommandLine() {}
+
+// ---- services ----
+
+void COndavoApp::SetStatusText(const char* text)
+{
+    std::string shown(text ? text : "");
+    if (shown.size() > kStatusTextChars)
+        shown.resize(kStatusTextChars);
+    std::lock_guard lock(m_StatusMutex);
+    if (shown != m_StatusText) {
+        m_StatusText = shown;
+        m_iStatusRotation = 0;
+    }
+}
+
+std::string COndavoApp::RotatedStatusText()
+{
+    std::lock_guard lock(m_StatusMutex);
+    const size_t n = m_StatusText.size();
+    if (n == 0)
+        return {};
+    const size_t k = static_cast<size_t>(m_iStatusRotation) % n;
+    m_iStatusRotation = static_cast<int>(k + 1);
+    return m_StatusText.substr(k) + m_StatusText.substr(0, k);
+}
+
+void COndavoApp::RestartStatusRotation()
+{
+    std::lock_guard lock(m_StatusMutex);
+    m_iStatusRotation = 0;
+}
+
+std::string COndavoApp::HelpPageFor(const char* topic) const
+{
+    const char* missing = "Help file:\n%s\ndoes not exist. A resintallation could\ncorrect the problem.";
+    const bool haveContents = FileExists(m_csHelpFile.c_str());
+    if (!haveContents)
+        gLogger.Log(0, missing, m_csHelpFile.c_str());
+    if (!topic || !*topic)
+        return haveContents ? m_csHelpFile : std::string();
+    const std::string page =
+        JoinPath(std::filesystem::path(m_csHelpFile).parent_path().string(), std::string(topic) + ".htm");
+    if (FileExists(page.c_str()))
+        return page;
+    if (haveContents)
+        gLogger.Log(0, missing, page.c_str());
+    return {};
+}
+
+void COndavoApp::ShowHelp(const char* topic)
+{
+    const std::string page = HelpPageFor(topic);
+    if (!page.empty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+}
+
+// ---- worker thread ----
+
+bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<void()> work)
+{
+    if (m_hFilterThread.joinable()) {
+        MsgBox("BFT:A thread is already running");
+        return false;
+    }
+    m_iPercentDone = 0;
+    bThreadDone = false;
+    try {
+        m_hFilterThread = std::thread([work = std::move(work)] {
+            work();
+            bThreadDone = true;
+        });
+    } catch (const std::system_error&) {
+        MsgBox("BFT:Could not create second thread RAM");
+        return false;
+    }
+    m_pThreadView = view;
+    m_IdleTimer.start(kPollMs);
+    if (m_pMainFrame)
+        m_pMainFrame->ShowProgress(m_iPercentDone);
+    return true;
+}
+
+bool COndavoApp::IsIdle() const
+{
+    return !IsFilterThreadRunning() && !(m_pMainFrame && m_pMainFrame->IsBatchRunning());
+}
+
+void COndavoApp::OnStop() { bAbort = IsIdle() ? 0 : 1; }
+
+void COndavoApp::OnIdle()
+{
+    if (m_bPluginMode || !m_hFilterThread.joinable() || !m_pMainFrame) {
+        m_IdleTimer.stop();
+        return;
+    }
+    if (!bThreadDone) {
+        m_pMainFrame->ShowProgress(m_iPercentDone);
+        return;
+    }
+    m_hFilterThread.join();
+    m_IdleTimer.stop();
+    CVaristView* view = m_pThreadView;
+    m_pThreadView = nullptr;
+    CVaristDoc* doc = view ? view->GetDocument() : nullptr;
+    if (doc)
+        doc->DoGenerationEndedAction(bAbort != 0);
+    else if (view)
+        MsgBox("Could not get document from thread view");
+    bAbort = 0;
+    m_pMainFrame->ShowProgress(101);
+    if (view)
+        view->OnPictureChanged();
+    bThreadDone = false;
+    ShowBeginnerHint(doc);
+    m_pMainFrame->UpdateCommandStates();
+}
+
+// The hints after the first, second and third image of a sequence join
+// with the hint dialog.
+void COndavoApp::ShowBeginnerHint(CVaristDoc*) {}
+
+void COndavoApp::StopWorker()
+{
+    if (!m_hFilterThread.joinable())
+        return;
+    bAbort = 1;
+    m_hFilterThread.join();
+    m_IdleTimer.stop();
+    m_pThreadView = nullptr;
+    bThreadDone = false;
+    bAbort = 0;
+}
+
+void COndavoApp::MultipleF7(CVaristDoc* doc)
+{
+    if (!doc) {
+        gLogger.Log(0, "COndavoApp::MultipleF7, bad doc pointer");
+        return;
+    }
+    if (doc->IsBatchRunning())
+        doc->StartNextBatchImage();
+}
+
+// ---- sequences ----
+
+bool COndavoApp::RealImportBmp(const char* path)
+{
+    gLogger.Log(2, "RealImportBmp starting\n");
+    if (!m_pMainFrame) {
+        MsgBox("OIP:Could not find ObjFil template");
+        return false;
+    }
+    CVarChildWnd* child = m_pMainFrame->CreateSequenceWindow(std::make_unique<CVaristDoc>());
+    if (!child->GetDocument()->ReadInBitmapfile(path)) {
+        delete child;
+        m_pMainFrame->UpdateCommandStates();
+        return false;
+    }
+    ++m_iOpenSequences;
+    child->show();
+    m_pMainFrame->GetMdiArea()->setActiveSubWindow(child);
+    // Now that the window has its decorations it takes the picture's size.
+    child->GetView()->ApplyZoom();
+    m_pMainFrame->UpdateFrameTitle();
+    m_pMainFrame->UpdateCommandStates();
+    return true;
+}
+
+void COndavoApp::OnSequenceClosed()
+{
+    if (m_iOpenSequences > 0)
+        --m_iOpenSequences;
+}
+
+// ---- recent files ----
+
+void COndavoApp::AddToMRU(const char* path)
+{
+    if (!path || !*path || std::strlen(path) > kMaxRecentPathChars)
+        return;
+    for (const std::string& entry : m_csMRU)
+        if (strcasecmp(entry.c_str(), path) == 0)
+            return;
+    for (int i = kRecentFiles - 1; i > 0; --i)
+        m_csMRU[i] = m_csMRU[i - 1];
+    m_csMRU[0] = path;
+}
+
+void COndavoApp::OpenRecentFile(int index)
+{
+    if (index < 0 || index >= kRecentFiles)
+        return;
+    const std::string path = m_csMRU[index];
+    if (path.size() <= kMinRecentPathChars)
+        return;
+    if (FileExists(path.c_str()))
+        RealImportBmp(path.c_str());
+    else
+        MsgBox("This file has been deleted or moved");
+}
+
+// ---- logging ----
+
+void COndavoApp::StartLogging()
+{
+    m_csLogFile = JoinPath(m_csTempDir, "VarLog.Txt");
+    m_csOldLogFile = JoinPath(m_csTempDir, "VarLogOld.Txt");
+    if (FileExists(m_csLogFile.c_str())) {
+        if (HasExtension(m_csOldLogFile.c_str(), "TXT") && FileExists(m_csOldLogFile.c_str()) &&
+            std::remove(m_csOldLogFile.c_str()) != 0)
+            LastErrorBox("Logging", "Logging, could not remove <%s>", m_csOldLogFile.c_str());
+        if (std::rename(m_csLogFile.c_str(), m_csOldLogFile.c_str()) != 0)
+            LastErrorBox("Logging", "Could not rename\n(%s,%s)", m_csLogFile.c_str(), m_csOldLogFile.c_str());
+        if (FileExists(m_csLogFile.c_str()))
+            MsgBox("File still exists:\n%s", m_csLogFile.c_str());
+    }
+    gLogger.SetToFile(m_csLogFile.c_str(), true);
+    gLogger.Log(2, "Starting  %s\n", GetVersionText().c_str());
+    gLogger.Log(2, "Logfile =%s\n", m_csLogFile.c_str());
+    gLogger.Log(2, "Current Directory   =%s\n", CurrentDirectory().c_str());
+    gLogger.Log(2, "m_csMainDir         =%s\n", m_csMainDir.c_str());
+    gLogger.Log(2, "m_csHelpFile        =%s\n", m_csHelpFile.c_str());
+    gLogger.Log(2, "m_csDxfDir          =%s\n", m_csDxfDir.c_str());
+    gLogger.Log(2, "m_csInitialBmpDir   =%s\n", m_csInitialBmpDir.c_str());
+    gLogger.Log(2, "m_csReadOnlyDataDir =%s\n", m_csReadOnlyDataDir.c_str());
+    gLogger.Log(2, "m_csTempDir         =%s\n", m_csTempDir.c_str());
+    gLogger.Log(2, "m_csTextureDir      =%s\n", m_csTextureDir.c_str());
+}
+
+void COndavoApp::SaveLogsToDesktop()
+{
+    if (YesNoBox("Save the two log files to your desktop?") != IDYES)
+        return;
+    bool copied = true;
+    {
+        CWaitCursor wait;
+        const std::string desktop = DesktopFolder();
+        const std::string logFile = JoinPath(m_csTempDir, "VarLog.Txt");
+        const std::string oldLogFile = JoinPath(m_csTempDir, "VarLogOld.Txt");
+        if (FileExists(oldLogFile.c_str()))
+            copied = CopyOver(oldLogFile, JoinPath(desktop, "VarLogOld.Txt"));
+        if (copied)
+            copied = CopyOver(logFile, JoinPath(desktop, "VarLog.Txt"));
+    }
+    if (copied)
+        MsgBox("Log File(s) %s and %s have\nbeen copied to your desktop.\n", "VarLogOld.Txt", "VarLog.Txt");
+    else
+        MsgBox("Could not save log files.\nYou may need to be the logged in as the\nadministrator of the computer to "
+               "do this.");
+}
+
+void COndavoApp::ToggleLogging()
+{
+    if (m_bLoggingOn) {
+        if (YesNoBox("Logging is currently on, turn it OFF?") == IDYES)
+            m_bLoggingOn = false;
+        return;
+    }
+    if (YesNoBox("Logging is currently off, turn it ON?") == IDYES) {
+        m_bLoggingOn = true;
+        StartLogging();
+    }
+}
+
+// ---- window placement, version, options ----
+
+void COndavoApp::RestorePlacement()
+{
+    if (!m_pMainFrame) {
+        gLogger.Log(0, "RLWP:m_pMainFrame == NULL\n");
+        return;
+    }
+    m_pMainFrame->setGeometry(m_rcMW.left, m_rcMW.top, m_rcMW.right - m_rcMW.left, m_rcMW.bottom - m_rcMW.top);
+    if (m_iMWState == kShowMaximized)
+        m_pMainFrame->showMaximized();
+    else
+        m_pMainFrame->showNormal();
+}
+
+void COndavoApp::RecordPlacement(const RECT& normalRect, int showState)
+{
+    if (showState == kShowNormal)
+        m_rcMW = normalRect;
+    m_iMWState = showState == kShowMaximized ? kShowMaximized : kShowNormal;
+}
+
+std::string COndavoApp::GetVersionText()
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%s  (%s-%s)", kVersionName, __DATE__, __TIME__);
+    return text;
+}
+
+void COndavoApp::OnOptions()
+{
+    COptions options(m_pMainFrame.get());
+    options.m_iJpgQuality = m_iJpgQuality;
+    options.m_iAskResize = m_bAskResize ? 1 : 0;
+    options.m_iWizard = m_bWizOn ? 1 : 0;
+    if (options.exec() != QDialog::Accepted)
+        return;
+    // The image writer takes the quality once its JPEG settings are linked in.
+    m_iJpgQuality = options.m_iJpgQuality;
+    m_bAskResize = options.m_iAskResize > 0;
+    m_bWizOn = options.m_iWizard > 0;
+}

@@ -1,0 +1,196 @@
+// The application object: start-up and shutdown, the user settings, the
+// folders, the worker thread, recent files, logging and window placement,
+// and the services the rest of the program calls (CAppServices).
+//
+// One instance lives for the run (TheApp()); it is made after the
+// QApplication and installed with InstallAppServices by main().
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "imaging/AppServices.h"
+#include "platform/sys/WinTypes.h"
+
+class CMainFrame;
+class CSingleInstance;
+class CVaristDoc;
+class CVaristView;
+
+// Set by the worker as its last act; the user-interface thread's poll
+// clears it after handling the end.
+extern std::atomic<bool> bThreadDone;
+
+// The base key of every setting.
+inline constexpr const char* kSettingsBase = "HKEY_CURRENT_USER\\Software\\Corvane Software\\Varist15\\";
+// Extension tables of READEXT/SAVEEXT and VECTOREXT.
+inline constexpr const char* kImageExtensions[] = {"*.BMP", "*.TGA", "*.JPG", "*.PCX", "*.PNG", "*.*"};
+inline constexpr const char* kVectorExtensions[] = {"*.PS", "*.EPS"};
+constexpr int kRecentFiles = 4;
+
+// Window show states as the settings store them.
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
+constexpr int kShowMaximized = 3;
+
+class COndavoApp : public QObject, public CAppServices {
+    Q_OBJECT
+public:
+    COndavoApp();
+    ~COndavoApp() override;
+
+    // ---- start-up and shutdown ----
+    // Runs the start-up; false when the program is to end at once (a second
+    // copy, a plug-in run, no main window).
+    bool InitInstance(const QStringList& arguments);
+    // Shutdown after the main loop (or after InitInstance returned false).
+    int ExitInstance();
+    // The single-instance name; tests choose their own before InitInstance.
+    void SetInstanceName(const std::string& name) { m_csInstanceName = name; }
+
+    void TestPluginCommandLine(const QStringList& arguments);
+    void ReadSettings();
+    void WriteSettings();
+    // Makes the user data, Temp and Presets folders and checks the
+    // read-only data folders.
+    void MakeFolders();
+    bool CreateMainFrame();
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+
+    // ---- services (CAppServices) ----
+    void ShowHelp(const char* topic) override;
+    bool IsFilterThreadRunning() const override { return m_hFilterThread.joinable(); }
+    void SetStatusText(const char* text) override;
+    // The status text turned left by one more character at every call (the
+    // scrolling of the status pane while a render runs).
+    std::string RotatedStatusText();
+    void RestartStatusRotation();
+    // The page ShowHelp opens for topic (null: the contents), after telling
+    // the user when it is missing; empty then.
+    std::string HelpPageFor(const char* topic) const;
+
+    // ---- worker thread ----
+    // Runs work on the one worker thread for view's document; refused with a
+    // message while a worker is held.
+    bool BeginWorkerThread(CVaristView* view, std::function<void()> work);
+    // No worker runs and the active sequence has no Multiple Images run
+    // with images to do.
+    bool IsIdle() const;
+    // The stop command.
+    void OnStop();
+    // The poll of the running worker: progress while it runs, the end
+    // action once it is done.
+    void OnIdle();
+    // The next image of a Multiple Images run (the batch timer's tick).
+    void MultipleF7(CVaristDoc* doc);
+
+    // ---- sequences ----
+    // A new sequence from an image file; null asks with the open dialog.
+    bool RealImportBmp(const char* path);
+    int GetOpenSequences() const { return m_iOpenSequences; }
+    // A document that counted as an open sequence has ended.
+    void OnSequenceClosed();
+    bool IsHostStart() const { return m_szHalvistaFile[0] != '\0'; }
+
+    // ---- recent files, logging, placement, version ----
+    void AddToMRU(const char* path);
+    void OpenRecentFile(int index);
+    const std::array<std::string, kRecentFiles>& GetMRU() const { return m_csMRU; }
+    void StartLogging();
+    void SaveLogsToDesktop();
+    void ToggleLogging();
+    void RestorePlacement();
+    void RecordPlacement(const RECT& normalRect, int showState);
+    static std::string GetVersionText();
+    void OnOptions();
+
+    // ---- settings accessors ----
+    int GetReadExt() const { return m_iReadExt; }
+    void SetReadExt(int index) { m_iReadExt = index; }
+    int GetSaveExt() const { return m_iSaveExt; }
+    int GetVectorExt() const { return m_iVectorExt; }
+    // From a written file's extension; an image extension not in the table
+    // is reported and leaves SAVEEXT as it was.
+    void SetSaveExtFromPath(const char* path);
+    void SetVectorExtFromPath(const char* path);
+    double GetVecBorderPercent() const { return m_dVecBorderPercent; }
+    void SetVecBorderPercent(double percent);
+    bool GetAskResize() const { return m_bAskResize; }
+    bool GetWizOn() const { return m_bWizOn; }
+    double GetBorderPercent() const { return m_dBorderPercent; }
+    COLORREF GetBorderColor() const { return m_colBorder; }
+    void SetBorder(double percent, COLORREF colour);
+    int GetTipCount() const { return m_iTipCount; }
+    void SetTipCount(int count);
+    int GetPrefFilter() const { return m_iPrefFilter; }
+    void SetPrefFilter(int type) { m_iPrefFilter = type; }
+    const std::string& GetInitialBmpDir() const { return m_csInitialBmpDir; }
+    void SetInitialBmpDir(const std::string& dir) { m_csInitialBmpDir = dir; }
+
+    // Members in the order of the settings and folders they hold.
+    std::string m_csInitialBmpDir;
+    std::string m_csVectorDir;
+    std::thread m_hFilterThread;
+    CVaristView* m_pThreadView = nullptr;
+    int m_iPrefFilter = 0;
+    std::string m_csMainDir;
+    std::string m_csReadOnlyDataDir;
+    std::string m_csUserDataDir;
+    std::string m_csHelpFile;
+    int m_iReadExt = 2;
+    int m_iSaveExt = 2;
+    int m_iJpgQuality = 90;
+    int m_iVectorExt = 0;
+    int m_iNewImageWidth = 0;
+    int m_iNewImageHeight = 0;
+    double m_dPasteResizePercent = 100.0;
+    int m_iImageCounter = 1;
+    int m_iOpenSequences = 0;
+    bool m_bLoggingOn = false;
+    std::string m_csLogFile;
+    std::string m_csOldLogFile;
+    int m_iTipCount = 0;
+    bool m_bAskResize = true;
+    bool m_bWizOn = true;
+    std::array<std::string, kRecentFiles> m_csMRU;
+    COLORREF m_colBorder = RGB(255, 255, 255);
+    double m_dBorderPercent = 0.0;
+    double m_dVecBorderPercent = 0.0;
+    char m_szHalvistaFile[257] = {};
+    bool m_bPluginsInstalled = false;
+    int m_iMWState = kShowNormal;
+    RECT m_rcMW{20, 20, 700, 600};
+    bool m_bSaveSettingsOnExit = false;
+
+private:
+    void ReadMainDir();
+    void ReadMRU();
+    void ClampWindowRect();
+    void MakeUserDataFolder();
+    void MakeSubFolder(std::string* out, const char* name);
+    void CheckReadOnlyFolders();
+    bool IsSecondCopy();
+    void RunAsPlugin();
+    void HandleHostCommandLine();
+    void ShowBeginnerHint(CVaristDoc* doc);
+    void StopWorker();
+    static bool IsKnownFilterType(int type);
+    static int FirstCatalogueType();
+
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CSingleInstance> m_pInstance;
+    std::string m_csInstanceName;
+    QTimer m_IdleTimer;
+    int m_iStatusRotation = 0;  // guarded by the status text's mutex
+};
+
+// The one application object (null before it is made).
+COndavoApp* TheApp();

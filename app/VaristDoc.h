@@ -1,0 +1,90 @@
+// The image-sequence document as the shell knows it: the sequence's name,
+// its original picture, the entry on show and the answers the command rules,
+// the frames and the worker's poll ask of it.
+//
+// A document made here holds its original only (a sequence of one entry).
+// The effect document derives from this class: it overrides the virtual
+// operations below to hold the generated entries, render them and handle a
+// render's end.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/sys/WinTypes.h"
+
+class CDADC;
+class CVaristView;
+class PackedDib;
+
+// What the render under way does (m_GenMode).
+enum : int {
+    NOGEN = 0,   // no render
+    NEWGEN = 1,  // a new entry is being rendered
+    // 2: an existing entry is rendered again for display;
+    // 4: the current entry is rendered again at a new quality or with vectors.
+};
+
+// Entries a sequence holds at most (the original and 26 images).
+constexpr int kMaxSequenceEntries = 27;
+
+class CVaristDoc {
+public:
+    CVaristDoc();
+    virtual ~CVaristDoc();
+    CVaristDoc(const CVaristDoc&) = delete;
+    CVaristDoc& operator=(const CVaristDoc&) = delete;
+
+    // Entries of the sequence, the original included.
+    virtual int GetEntryCount() const { return m_pOrgDC ? 1 : 0; }
+    // A Multiple Images run has images still to do.
+    virtual bool IsBatchRunning() const { return false; }
+    // The next image of a Multiple Images run.
+    virtual void StartNextBatchImage() {}
+    // The current effect can write vector output.
+    virtual bool CurrentEffectHasVectors() const { return false; }
+    virtual std::string GetCurrentFilterName() const { return "Unknown Filter"; }
+    // No worker runs, the sequence is not full and no batch has images to do.
+    virtual bool CanGenerate() const;
+    // Composes the title (with the zoom percent) and shows it on the frames.
+    virtual void UpdateTitle(int zoom);
+    // The end of a render the worker ran for this document.
+    virtual void DoGenerationEndedAction(bool bAbort) { (void)bAbort; }
+    // Asked before the window closes; false keeps it open.
+    virtual bool SaveModified() { return true; }
+
+    // Opens an image file (null: asks for one) as this new sequence.
+    virtual bool ReadInBitmapfile(const char* path);
+    // Makes the original and the view's drawing canvas from the bitmap.
+    virtual bool SetDocBitmap(std::unique_ptr<PackedDib> dib, const char* name, bool skipWizard,
+                              double borderPercent, COLORREF borderColour, bool runChooser, bool askResize);
+
+    // While idle, asks SaveModified; otherwise refuses with a message.
+    bool CanCloseFrame();
+    // The end of the document when its window closes: the open-sequence
+    // count goes down.
+    void OnCloseDocument();
+
+    const char* GetDocName() const { return m_szDocName; }
+    const std::string& GetTitle() const { return m_Title; }
+    void SetTitle(const std::string& title);
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified) { m_bModified = modified; }
+
+    CVaristView* m_pView = nullptr;
+    int m_iAALevel;
+    int m_iCurrImage = 0;
+    int m_iPrevImage = 0;
+    int m_GenMode = NOGEN;
+    char m_szDocName[256] = {};
+    std::unique_ptr<CDADC> m_pOrgDC;
+
+private:
+    std::string m_Title;
+    bool m_bModified = true;
+    bool m_bClosed = false;
+};
+
+// The name a sequence opened from path takes: the file's name cut at its
+// first '.' (empty when nothing is left).
+std::string DocNameStem(const char* path);

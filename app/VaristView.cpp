@@ -1,0 +1,287 @@
+#include "app/VaristView.h"
+
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/AppStrings.h"
+#include "app/CanvasImage.h"
+#include "app/ChildFrame.h"
+#include "app/Commands.h"
+#include "app/MainFrame.h"
+#include "app/OndavoApp.h"
+#include "app/VaristDoc.h"
+#include "imaging/DADC.h"
+#include "imaging/Logger.h"
+#include "imaging/Progress.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+constexpr int kPreviewWidth = 75;
+// Main window client size assumed when there is no main window (tools).
+constexpr SIZE kDefaultClient(800, 600);
+
+void SetupScrollBar(QScrollBar* bar, int total, int visible)
+{
+    bar->setRange(0, std::max(0, total - visible));
+    bar->setPageStep(std::max(1, total / 10));
+    bar->setSingleStep(std::max(1, (total / 100) | 1));
+}
+
+}  // namespace
+
+int InitialZoomFor(const SIZE& image, const SIZE& client)
+{
+    if (client.cx <= 0 || client.cy <= 0)
+        return 100;
+    const double fx = static_cast<double>(image.cx) / client.cx;
+    const double fy = static_cast<double>(image.cy) / client.cy;
+    if (fx <= 1.0 && fy <= 1.0)
+        return 100;
+    const int fit = TruncToInt(100.0 / (fy >= fx ? fy : fx));
+    int zoom = 100;
+    while (zoom > fit && zoom > kMinZoom)
+        zoom -= kZoomStep;
+    return zoom;
+}
+
+CVaristView::CVaristView(CVaristDoc* doc, QWidget* parent) : QAbstractScrollArea(parent), m_pDoc(doc)
+{
+    if (m_pDoc)
+        m_pDoc->m_pView = this;
+    viewport()->setAutoFillBackground(false);
+}
+
+CVaristView::~CVaristView()
+{
+    if (m_pDoc && m_pDoc->m_pView == this)
+        m_pDoc->m_pView = nullptr;
+}
+
+CVarChildWnd* CVaristView::GetParentFrame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CVarChildWnd*>(w))
+            return frame;
+    return nullptr;
+}
+
+CDADC* CVaristView::CreateViewBitmap(const PackedDib* dib, bool skipWizard, double borderPercent,
+                                     COLORREF borderColour, bool askResize)
+{
+    m_pDrwDC.reset();
+    std::unique_ptr<CDADC> canvas(CDADC::CreateBitmapDADC(dib, borderPercent, borderColour));
+    if (!canvas) {
+        gLogger.Log(0, "CDADC::CreateBitmapDADC failed in CreateViewBitmap.\n");
+        return nullptr;
+    }
+    // The graphics wizard, the offer to reduce very large images and the
+    // width cap join here together with their dialogs and the resampler.
+    (void)skipWizard;
+    (void)askResize;
+    m_pDrwDC = std::move(canvas);
+    OnPictureChanged();
+    FitToMainWindow();
+    return m_pDrwDC.get();
+}
+
+int CVaristView::GetWidth() const
+{
+    if (!m_pDrwDC) {
+        MsgBox("GetWidth of NULL");
+        return 1;
+    }
+    return m_pDrwDC->Width();
+}
+
+int CVaristView::GetHeight() const
+{
+    if (!m_pDrwDC) {
+        MsgBox("GetWidth of NULL");
+        return 1;
+    }
+    return m_pDrwDC->Height();
+}
+
+int CVaristView::GetPreviewDivisor() const
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "GetPreviewDivisor, NULL Pointer");
+        return 4;
+    }
+    int n = 1;
+    while (m_pDrwDC->Width() / n > kPreviewWidth)
+        ++n;
+    return n;
+}
+
+void CVaristView::OnPictureChanged()
+{
+    m_Shown = m_pDrwDC ? CanvasToImage(*m_pDrwDC) : QImage();
+    UpdateScrollSizes();
+    viewport()->update();
+    if (m_pDoc)
+        m_pDoc->UpdateTitle(m_iZoomPcent);
+}
+
+bool CVaristView::CanZoom() const
+{
+    const CVarChildWnd* frame = GetParentFrame();
+    if (!frame) {
+        MsgBox("CDZ: could not get parent frame");
+        return false;
+    }
+    return TheApp() && TheApp()->IsIdle() && frame->IsShownNormalOrMaximised();
+}
+
+void CVaristView::OnZoomIn()
+{
+    m_iZoomPcent = std::min(kMaxZoom, m_iZoomPcent + kZoomStep);
+    ApplyZoom();
+}
+
+void CVaristView::OnZoomOut()
+{
+    m_iZoomPcent = std::max(kMinZoom, m_iZoomPcent - kZoomStep);
+    ApplyZoom();
+}
+
+void CVaristView::OnViewSize(int percent)
+{
+    m_iZoomPcent = KeepWithinRange(percent, kMinZoom, kMaxZoom);
+    ApplyZoom();
+}
+
+void CVaristView::OnViewNormal()
+{
+    m_iZoomPcent = 100;
+    ApplyZoom();
+}
+
+void CVaristView::ApplyZoom()
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "SFSN: Null pointer");
+        return;
+    }
+    const QSize size = ZoomedSize();
+    SetFrameSize(size.width(), size.height());
+    viewport()->update();
+    if (m_pDoc)
+        m_pDoc->UpdateTitle(m_iZoomPcent);
+}
+
+void CVaristView::SetFrameSize(int w, int h)
+{
+    CVarChildWnd* frame = GetParentFrame();
+    if (!frame) {
+        gLogger.Log(0, "SFS: could not get parent frame\n");
+        return;
+    }
+    if (frame->isMinimized()) {
+        gLogger.Log(0, "SVS: FramePlace.showCmd=%d\n", kShowMinimized);
+        return;
+    }
+    if (frame->isMaximized())
+        frame->showNormal();
+    const QMargins decoration = frame->contentsMargins();
+    const int edges = 2 * frameWidth();
+    frame->resize(w + edges + decoration.left() + decoration.right(),
+                  h + edges + decoration.top() + decoration.bottom());
+    UpdateScrollSizes();
+}
+
+void CVaristView::OnDocumentTitleChanged()
+{
+    if (!m_pDoc)
+        return;
+    if (CVarChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
+    if (TheApp() && TheApp()->GetMainFrame())
+        TheApp()->GetMainFrame()->UpdateFrameTitle();
+}
+
+QSize CVaristView::ZoomedSize() const
+{
+    if (!m_pDrwDC)
+        return {};
+    return {m_pDrwDC->Width() * m_iZoomPcent / 100, m_pDrwDC->Height() * m_iZoomPcent / 100};
+}
+
+void CVaristView::UpdateScrollSizes()
+{
+    const QSize total = ZoomedSize();
+    // A picture that fits the view without scroll bars needs none.
+    const QSize available = maximumViewportSize();
+    const bool fits = total.width() <= available.width() && total.height() <= available.height();
+    const QSize visible = fits ? available : viewport()->size();
+    SetupScrollBar(horizontalScrollBar(), total.width(), visible.width());
+    SetupScrollBar(verticalScrollBar(), total.height(), visible.height());
+}
+
+void CVaristView::FitToMainWindow()
+{
+    SIZE client = kDefaultClient;
+    if (CMainFrame* main = TheApp() ? TheApp()->GetMainFrame() : nullptr) {
+        const QSize area = main->GetMdiArea()->viewport()->size();
+        client = SIZE(area.width(), area.height());
+    }
+    m_iZoomPcent = InitialZoomFor(m_pDrwDC->GetSize(), client);
+    ApplyZoom();
+}
+
+void CVaristView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+    if (m_Shown.isNull()) {
+        gLogger.Log(2, "OnDraw, null DC!!\n");
+        return;
+    }
+    const QRect target(QPoint(-horizontalScrollBar()->value(), -verticalScrollBar()->value()), ZoomedSize());
+    // Nearest-pixel scaling, like a colour-on-colour stretch.
+    if (m_iZoomPcent == 100)
+        painter.drawImage(target.topLeft(), m_Shown);
+    else
+        painter.drawImage(target, m_Shown);
+}
+
+void CVaristView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollSizes();
+}
+
+void CVaristView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CVaristView::mousePressEvent(QMouseEvent* event)
+{
+    // A click stops a Multiple Images run: the render under way and the run.
+    const bool button = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (button && m_pDoc && m_pDoc->IsBatchRunning())
+        bAbort = 1;
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CVaristView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !TheApp())
+        return;
+    if (!TheApp()->IsIdle()) {
+        MsgBox("%s", kStillCreatingImage);
+        return;
+    }
+    if (m_pDoc && m_pDoc->m_iCurrImage > 0 && TheApp()->GetMainFrame())
+        TheApp()->GetMainFrame()->RunCommandHandler(ID_EFFECT_SETTINGS);
+}
+
+void CVaristView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (CVarChildWnd* frame = GetParentFrame())
+        frame->ShowContextMenu(event->globalPos());
+}

@@ -1,0 +1,86 @@
+// The sequence view: a scrolling view of the image on show of one sequence,
+// with zoom. It owns the drawing canvas into which every render's final mix
+// writes; it paints a copy of the last finished picture, so a repaint never
+// reads the canvas while the worker writes it.
+#pragma once
+
+#include <memory>
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include "platform/sys/WinTypes.h"
+
+class CDADC;
+class CVarChildWnd;
+class CVaristDoc;
+class PackedDib;
+
+constexpr int kMinZoom = 5;
+constexpr int kMaxZoom = 500;
+constexpr int kZoomStep = 5;
+
+class CVaristView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CVaristView(CVaristDoc* doc, QWidget* parent = nullptr);
+    ~CVaristView() override;
+
+    CVaristDoc* GetDocument() const { return m_pDoc; }
+    CVarChildWnd* GetParentFrame() const;
+
+    // Makes the drawing canvas of a new sequence from the bitmap (with a
+    // border of borderPercent of the diagonal) and sizes the window to it;
+    // null on failure. The view keeps the canvas.
+    CDADC* CreateViewBitmap(const PackedDib* dib, bool skipWizard, double borderPercent, COLORREF borderColour,
+                            bool askResize);
+    CDADC* GetDrawingCanvas() const { return m_pDrwDC.get(); }
+    int GetWidth() const;
+    int GetHeight() const;
+    // The smallest n >= 1 for which width / n is at most 75.
+    int GetPreviewDivisor() const;
+    // Takes the drawing canvas's picture for painting and repaints. Call on
+    // the user-interface thread whenever the canvas holds a finished picture
+    // and no worker writes it.
+    void OnPictureChanged();
+
+    int GetZoom() const { return m_iZoomPcent; }
+    // Idle, and the window is shown normal or maximised.
+    bool CanZoom() const;
+    void OnZoomIn();
+    void OnZoomOut();
+    // View Size 30 %, 50 %, 70 %.
+    void OnViewSize(int percent);
+    void OnViewNormal();
+    // Sizes the window to the canvas at the zoom.
+    void ApplyZoom();
+    // Sizes the window so its inside is w x h, restoring a maximised one.
+    void SetFrameSize(int w, int h);
+    // The document's title changed: the frames show it.
+    void OnDocumentTitleChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Scroll ranges and steps for the zoomed picture.
+    void UpdateScrollSizes();
+    // The zoom a new sequence opens at in the main window's client area.
+    void FitToMainWindow();
+    QSize ZoomedSize() const;
+
+    CVaristDoc* m_pDoc;
+    std::unique_ptr<CDADC> m_pDrwDC;
+    int m_iZoomPcent = 100;
+    QImage m_Shown;
+};
+
+// The zoom a new sequence opens at: 100 when the image fits client, else
+// 100 stepped down by 5 until it does not exceed the fitting percent (at
+// least 5).
+int InitialZoomFor(const SIZE& image, const SIZE& client);
