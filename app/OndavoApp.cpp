@@ -120,6 +120,7 @@ bool COndavoApp::InitInstance(const QStringList& arguments)
     if (!m_csTempDir.empty())
         DelDirContents(m_csTempDir.c_str(), "*.TMP");
     HandleHostCommandLine();
+    OnSplashClosed();
     return true;
 }
 
@@ -179,6 +180,11 @@ bool COndavoApp::CreateMainFrame()
 // The plug-in run: the chooser on the handed-over image, then the end of
 // the program. It joins with the effect chooser.
 void COndavoApp::RunAsPlugin() {}
+
+// What follows the splash screen: the tip of the day and, once, the offer
+// to install the plug-in (neither after a start by the host program). It
+// joins with the splash screen, which calls it when it closes.
+void COndavoApp::OnSplashClosed() {}
 
 // The start by the host picture program ("/HV" and an exchange file) joins
 // with the host exchange.
@@ -243,18 +249,20 @@ void COndavoApp::ShowHelp(const char* topic)
 
 bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<void()> work)
 {
-    if (m_hFilterThread.joinable()) {
+    if (m_bThreadHeld) {
         MsgBox("BFT:A thread is already running");
         return false;
     }
     m_iPercentDone = 0;
     bThreadDone = false;
+    m_bThreadHeld = true;
     try {
         m_hFilterThread = std::thread([work = std::move(work)] {
             work();
             bThreadDone = true;
         });
     } catch (const std::system_error&) {
+        m_bThreadHeld = false;
         MsgBox("BFT:Could not create second thread RAM");
         return false;
     }
@@ -274,7 +282,7 @@ void COndavoApp::OnStop() { bAbort = IsIdle() ? 0 : 1; }
 
 void COndavoApp::OnIdle()
 {
-    if (m_bPluginMode || !m_hFilterThread.joinable() || !m_pMainFrame) {
+    if (m_bPluginMode || !m_bThreadHeld || !m_pMainFrame) {
         m_IdleTimer.stop();
         return;
     }
@@ -283,6 +291,7 @@ void COndavoApp::OnIdle()
         return;
     }
     m_hFilterThread.join();
+    m_bThreadHeld = false;
     m_IdleTimer.stop();
     CVaristView* view = m_pThreadView;
     m_pThreadView = nullptr;
@@ -291,6 +300,8 @@ void COndavoApp::OnIdle()
         doc->DoGenerationEndedAction(bAbort != 0);
     else if (view)
         MsgBox("Could not get document from thread view");
+    // An error the worker kept is shown once, even when no end action did.
+    gLogger.ShowPendingError();
     bAbort = 0;
     m_pMainFrame->ShowProgress(101);
     if (view)
@@ -310,6 +321,7 @@ void COndavoApp::StopWorker()
         return;
     bAbort = 1;
     m_hFilterThread.join();
+    m_bThreadHeld = false;
     m_IdleTimer.stop();
     m_pThreadView = nullptr;
     bThreadDone = false;

@@ -67,7 +67,9 @@ public:
 
     // ---- services (CAppServices) ----
     void ShowHelp(const char* topic) override;
-    bool IsFilterThreadRunning() const override { return m_hFilterThread.joinable(); }
+    // Also asked on the worker: a flag set before the thread starts and
+    // cleared once it is joined.
+    bool IsFilterThreadRunning() const override { return m_bThreadHeld; }
     void SetStatusText(const char* text) override;
     // The status text turned left by one more character at every call (the
     // scrolling of the status pane while a render runs).
@@ -181,6 +183,7 @@ private:
     void RunAsPlugin();
     void HandleHostCommandLine();
     void ShowBeginnerHint(CVaristDoc* doc);
+    void OnSplashClosed();
     void StopWorker();
     static bool IsKnownFilterType(int type);
     static int FirstCatalogueType();
@@ -189,6 +192,7 @@ private:
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::string m_csInstanceName;
     QTimer m_IdleTimer;
+    std::atomic<bool> m_bThreadHeld{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex
 };
 
