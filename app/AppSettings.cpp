@@ -18,8 +18,8 @@ constexpr int kLastImageExt = 5;
 constexpr int kLastVectorExt = 1;
 constexpr int kMinWindowSide = 200;
 constexpr int kTipCountModulo = 33;
-constexpr double kMaxBorderPercent = 40.0;
 constexpr int kEffectTypes = 130;
+constexpr const char* kMruKeys[kRecentFiles] = {"MRU1", "MRU2", "MRU3", "MRU4"};
 
 int ReadInt(const char* key, int defaultValue) { return GetRegistryBaseAndSubIntValue(kSettingsBase, key, defaultValue); }
 bool ReadBool(const char* key, bool defaultValue)
@@ -121,7 +121,6 @@ void COndavoApp::WriteSettings()
     WriteInt("AALEVEL", GetAALevel());
     WriteInt("PREF_FILTER", m_iPrefFilter);
     WriteInt("JPGQUALITY", m_iJpgQuality);
-    static const char* const kMruKeys[kRecentFiles] = {"MRU1", "MRU2", "MRU3", "MRU4"};
     for (int i = 0; i < kRecentFiles; ++i)
         WriteText(kMruKeys[i], m_csMRU[i]);
     WriteInt("MW_LEFT", m_rcMW.left);
@@ -157,7 +156,6 @@ void COndavoApp::ReadMainDir()
 // Missing or deleted files are dropped; the others move up in order.
 void COndavoApp::ReadMRU()
 {
-    static const char* const kMruKeys[kRecentFiles] = {"MRU1", "MRU2", "MRU3", "MRU4"};
     int kept = 0;
     m_csMRU = {};
     for (const char* key : kMruKeys) {

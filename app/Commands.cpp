@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/VaristView.h"
+
 namespace {
 
 using K = QKeySequence;
 
-constexpr int kZoomMax = 500;
-constexpr int kZoomMin = 5;
 constexpr size_t kRecentPathChars = 40;
 
 std::vector<CCommandInfo> MakeCommandTable()
@@ -150,9 +150,9 @@ bool IsSequenceCommandEnabled(int id, const CCommandState& s)
     case ID_VIEW_NORMAL:
         return s.CanZoom();
     case ID_ZOOM_IN:
-        return s.CanZoom() && s.iZoom < kZoomMax;
+        return s.CanZoom() && s.iZoom < kMaxZoom;
     case ID_ZOOM_OUT:
-        return s.CanZoom() && s.iZoom > kZoomMin;
+        return s.CanZoom() && s.iZoom > kMinZoom;
     case ID_SAVE_VECTORS:
         return s.bVectorEffect && idle && s.iCurrent > 0;
     case ID_SAVE_PRESET:

@@ -356,8 +356,6 @@ bool COndavoApp::RealImportBmp(const char* path)
     ++m_iOpenSequences;
     child->show();
     m_pMainFrame->GetMdiArea()->setActiveSubWindow(child);
-    // Now that the window has its decorations it takes the picture's size.
-    child->GetView()->ApplyZoom();
     m_pMainFrame->UpdateFrameTitle();
     m_pMainFrame->UpdateCommandStates();
     return true;

@@ -35,6 +35,8 @@ inline constexpr const char* kSettingsBase = "HKEY_CURRENT_USER\\Software\\Corva
 inline constexpr const char* kImageExtensions[] = {"*.BMP", "*.TGA", "*.JPG", "*.PCX", "*.PNG", "*.*"};
 inline constexpr const char* kVectorExtensions[] = {"*.PS", "*.EPS"};
 constexpr int kRecentFiles = 4;
+// Borders of copies, pastes and new sequences, in percent of the diagonal.
+constexpr double kMaxBorderPercent = 40.0;
 
 // Window show states as the settings store them.
 constexpr int kShowNormal = 1;

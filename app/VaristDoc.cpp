@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kMinImageSide = 20;
-constexpr double kMaxBorderPercent = 40.0;
 constexpr size_t kMaxTitleChars = 256;
 constexpr const char* kOpenFilter =
     "Bitmap   (*.BMP)|*.BMP|Targa    (*.TGA)|*.TGA|Jpeg     (*.JPG)|*.JPG|Pcx      (*.PCX)|*.PCX|PNG      "

@@ -129,16 +129,6 @@ void CVaristView::OnPictureChanged()
         m_pDoc->UpdateTitle(m_iZoomPcent);
 }
 
-bool CVaristView::CanZoom() const
-{
-    const CVarChildWnd* frame = GetParentFrame();
-    if (!frame) {
-        MsgBox("CDZ: could not get parent frame");
-        return false;
-    }
-    return TheApp() && TheApp()->IsIdle() && frame->IsShownNormalOrMaximised();
-}
-
 void CVaristView::OnZoomIn()
 {
     m_iZoomPcent = std::min(kMaxZoom, m_iZoomPcent + kZoomStep);

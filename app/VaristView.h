@@ -45,8 +45,6 @@ public:
     void OnPictureChanged();
 
     int GetZoom() const { return m_iZoomPcent; }
-    // Idle, and the window is shown normal or maximised.
-    bool CanZoom() const;
     void OnZoomIn();
     void OnZoomOut();
     // View Size 30 %, 50 %, 70 %.
