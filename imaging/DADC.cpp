@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "imaging/AtomicFile.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/PackedDib.h"
@@ -28,40 +29,6 @@ void PutU32(FILE* f, std::uint32_t v)
     PutU16(f, v & 0xFFFF);
     PutU16(f, v >> 16);
 }
-
-// Writes through a temporary file renamed over the target at the end, so a
-// failed write never leaves half a file in place of a good one.
-class AtomicFile {
-public:
-    explicit AtomicFile(const char* path) : m_Path(path), m_Temp(std::string(path) + ".part")
-    {
-        m_File = std::fopen(m_Temp.c_str(), "wb");
-    }
-    ~AtomicFile()
-    {
-        if (m_File) {
-            std::fclose(m_File);
-            std::remove(m_Temp.c_str());
-        }
-    }
-    FILE* get() const { return m_File; }
-    bool Commit()
-    {
-        const bool flushed = std::fflush(m_File) == 0 && !std::ferror(m_File);
-        const bool closed = std::fclose(m_File) == 0;
-        m_File = nullptr;
-        if (!flushed || !closed || std::rename(m_Temp.c_str(), m_Path.c_str()) != 0) {
-            std::remove(m_Temp.c_str());
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string m_Path;
-    std::string m_Temp;
-    FILE* m_File = nullptr;
-};
 
 }  // namespace
 
