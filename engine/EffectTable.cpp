@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/FilterFactory.h"
 #include "imaging/Logger.h"
 
 namespace {
@@ -166,7 +167,7 @@ CFilter* CreateFilterByName(const char* name, CHsvColor* hsv)
         if (strcasecmp(row.szName, name) == 0)
             return CFilter::CreateDefaultFilter(row.iType, hsv);
     gLogger.Log(0, "CreateDefaultFilter(%s) failed\n", name);
-    return CFilter::CreateDefaultFilter(kNoFilterType, hsv);
+    return CreateFallbackFilter();
 }
 
 const char* GetFilterNameFromType(int type)

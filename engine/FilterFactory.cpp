@@ -46,12 +46,6 @@ int WantedSmoothLevel(int type)
     }
 }
 
-CFilter* MakeFallback()
-{
-    const FilterMaker make = FindFilterMaker(kFallbackType);
-    return make ? make() : nullptr;
-}
-
 }  // namespace
 
 bool RegisterFilterClass(const FilterClassInfo& info)
@@ -79,6 +73,12 @@ FilterMaker FindFilterMaker(int type)
 }
 
 bool IsFilterClassRegistered(int type) { return FindFilterMaker(type) != nullptr; }
+
+CFilter* CreateFallbackFilter()
+{
+    const FilterMaker make = FindFilterMaker(kFallbackType);
+    return make ? make() : nullptr;
+}
 
 int CountRegisteredFilterClasses()
 {
@@ -117,7 +117,7 @@ CFilter* CFilter::CreateDefaultFilter(int type, CHsvColor* hsv)
     const FilterMaker make = FindFilterMaker(type);
     if (!make) {
         gLogger.Log(0, "CFilter::CreateDefaultFilter(%d) not handled", type);
-        return MakeFallback();
+        return CreateFallbackFilter();
     }
     CFilter* effect = make();
     if (effect->GetType() != type)

@@ -23,6 +23,8 @@ bool RegisterFilterClass(const FilterClassInfo& info);
 // The maker of the type, or null when its class is not built.
 FilterMaker FindFilterMaker(int type);
 bool IsFilterClassRegistered(int type);
+// The effect the factory falls back on (a Sepia), made without a message.
+CFilter* CreateFallbackFilter();
 int CountRegisteredFilterClasses();
 // Reports every registry fault and every class whose name or vector flag
 // differs from its catalogue row (a message box each); the number reported.
