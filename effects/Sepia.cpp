@@ -8,6 +8,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
+#include "engine/PixelRows.h"
 #include "engine/SoftMask.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"

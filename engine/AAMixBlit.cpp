@@ -1,9 +1,9 @@
 #include "engine/AAMixBlit.h"
 
 #include <cstring>
-#include <optional>
 #include <vector>
 
+#include "engine/PixelRows.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
 #include "imaging/Utils.h"
@@ -14,48 +14,6 @@ constexpr BYTE kBlack = 0;
 constexpr BYTE kWhite = 255;
 
 bool IsUsable(const CDADC* canvas) { return canvas && canvas->IsValid() && canvas->Width() > 0 && canvas->Height() > 0; }
-
-// Drawing row y = the truncated mean of the L x L filter blocks under it.
-template <int L>
-void ReduceRowAt(const CDADC& filter, int y, BYTE* out, int width)
-{
-    const BYTE* rows[L];
-    for (int j = 0; j < L; ++j)
-        rows[j] = filter.Row(y * L + j);
-    for (int x = 0; x < width; ++x, out += 3) {
-        unsigned blue = 0, green = 0, red = 0;
-        const int at = 3 * L * x;
-        for (int j = 0; j < L; ++j) {
-            const BYTE* p = rows[j] + at;
-            for (int i = 0; i < L; ++i, p += 3) {
-                blue += p[0];
-                green += p[1];
-                red += p[2];
-            }
-        }
-        out[0] = static_cast<BYTE>(blue / (L * L));
-        out[1] = static_cast<BYTE>(green / (L * L));
-        out[2] = static_cast<BYTE>(red / (L * L));
-    }
-}
-
-void ReduceRow(const CDADC& filter, int level, int y, BYTE* out, int width)
-{
-    switch (level) {
-    case 1:
-        std::memcpy(out, filter.Row(y), static_cast<size_t>(width) * 3);
-        break;
-    case 2:
-        ReduceRowAt<2>(filter, y, out, width);
-        break;
-    case 3:
-        ReduceRowAt<3>(filter, y, out, width);
-        break;
-    default:
-        ReduceRowAt<4>(filter, y, out, width);
-        break;
-    }
-}
 
 // The checks before anything is written; false after a level-1 message.
 bool CheckMixArguments(const CDADC* drawing, const CDADC* filter, const CDADC* original, const CMixSpec* mix)
@@ -100,6 +58,37 @@ bool CheckMixArguments(const CDADC* drawing, const CDADC* filter, const CDADC* o
     }
     return true;
 }
+
+// The order in which to make the rows: each row whose alphas equal those
+// of a row already made comes right after it, so a mask row is made once
+// for all rows alike. Entries are rows, negated (minus one) where the row
+// needs its alphas made.
+std::vector<int> RowOrderForMask(const CSoftMask& mask)
+{
+    const int height = mask.GetSize().cy;
+    std::vector<int> followers(static_cast<size_t>(height), -1);
+    std::vector<int> last(static_cast<size_t>(height), -1);
+    for (int y = 0; y < height; ++y) {
+        const int lead = mask.GetLeadRow(y);
+        if (lead == y)
+            continue;
+        const int tail = last[static_cast<size_t>(lead)] >= 0 ? last[static_cast<size_t>(lead)] : lead;
+        followers[static_cast<size_t>(tail)] = y;
+        last[static_cast<size_t>(lead)] = y;
+    }
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        if (mask.GetLeadRow(y) != y)
+            continue;
+        order.push_back(-1 - y);
+        for (int next = followers[static_cast<size_t>(y)]; next >= 0; next = followers[static_cast<size_t>(next)])
+            order.push_back(next);
+    }
+    return order;
+}
+
+int RowOf(int entry) { return entry < 0 ? -1 - entry : entry; }
 
 }  // namespace
 
@@ -157,20 +146,28 @@ bool AAMixBlit(CDADC* drawing, CDADC* filter, CDADC* original, const CMixSpec* m
     }
 
     SetStatusText(level == 1 ? "Mixing..." : "Anti-alias...");
-    // Each row is reduced and then blended at once, while it is in cache;
-    // the result is the same as reducing everything first.
-    std::optional<CSoftMask> mask;
-    if (geometry != MIX_OFF)
-        mask = MakeMixMask(*mix, drawing->GetSize());
-    std::vector<BYTE> alpha(static_cast<size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        BYTE* out = drawing->Row(y);
-        ReduceRow(*filter, level, y, out, width);
-        if (mask) {
-            mask->GetRow(y, alpha.data());
-            BlendRowThroughMask(out, original->Row(y), alpha.data(), width);
+    CRowReducer reducer(width, level);
+    if (geometry == MIX_OFF) {
+        for (int y = 0; y < height; ++y) {
+            reducer.ReduceRow(*filter, y, drawing->Row(y), y + 1 < height ? y + 1 : -1);
+            SetPercent(progress, 0, 100, y * 100 / height);
         }
-        SetPercent(progress, 0, 100, y * 100 / height);
+    } else {
+        // Each row is reduced and then blended at once, while it is in
+        // cache; the result is the same as reducing everything first.
+        const CSoftMask mask = MakeMixMask(*mix, drawing->GetSize());
+        const std::vector<int> order = RowOrderForMask(mask);
+        std::vector<BYTE> alpha(static_cast<size_t>(width));
+        for (size_t i = 0; i < order.size(); ++i) {
+            const int y = RowOf(order[i]);
+            if (order[i] < 0)
+                mask.GetRow(y, alpha.data());
+            const int nextY = i + 1 < order.size() ? RowOf(order[i + 1]) : -1;
+            BYTE* out = drawing->Row(y);
+            reducer.ReduceRow(*filter, y, out, nextY, nextY >= 0 ? original->Row(nextY) : nullptr);
+            BlendRowThroughMask(out, original->Row(y), alpha.data(), width);
+            SetPercent(progress, 0, 100, static_cast<int>(i * 100 / order.size()));
+        }
     }
     SetStatusText("");
     return true;

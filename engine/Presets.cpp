@@ -67,8 +67,6 @@ bool WriteFreshDefaultPreset(const std::string& path)
 
 }  // namespace
 
-const char* GetFreshDefaultPresetText() { return kFreshDefaultPreset; }
-
 std::string GetDefaultPresetPath()
 {
     const std::string dir = AppServices().GetPresetsDir();

@@ -22,5 +22,3 @@ CFilter* LoadFilter(const char* path, int* seed, CHsvColor* hsv, CMixSpec* mix);
 // The full path of "Default.var" in the presets folder; empty when the
 // application has given no presets folder.
 std::string GetDefaultPresetPath();
-// The text of the fresh default preset, written when "Default.var" is missing.
-const char* GetFreshDefaultPresetText();

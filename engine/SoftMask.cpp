@@ -79,15 +79,21 @@ CSoftMask CSoftMask::Shape(Kind kind, SIZE canvas, SIZE shape, BYTE inner, BYTE 
         return mask;
     }
     // The shape's box at ((W - sw) / 2, (H - sh) / 2), integer corner.
-    mask.m_dHalfW = shape.cx / 2.0;
-    mask.m_dHalfH = shape.cy / 2.0;
-    mask.m_dCx = (canvas.cx - shape.cx) / 2 + mask.m_dHalfW;
-    mask.m_dCy = (canvas.cy - shape.cy) / 2 + mask.m_dHalfH;
-    mask.m_dSoftness = softness;
-    if (softness > 0.0) {
-        const int outlines = TruncToInt(softness * std::max(shape.cx, shape.cy) / 100) + 1;
-        mask.m_Steps = OutlineGreys(kind == Kind::Rectangle ? MixColors : MixColorsSine, outlines, inner, outer);
-    }
+    mask.m_dInvHalfW = 2.0 / shape.cx;
+    mask.m_dInvHalfH = 2.0 / shape.cy;
+    mask.m_dCx = (canvas.cx - shape.cx) / 2 + shape.cx / 2.0;
+    mask.m_dCy = (canvas.cy - shape.cy) / 2 + shape.cy / 2.0;
+    mask.m_dInside = mask.m_dOutside = mask.Measure(1.0);
+    if (softness <= 0.0)
+        return mask;
+    const int outlines = TruncToInt(softness * std::max(shape.cx, shape.cy) / 100) + 1;
+    mask.m_Steps = OutlineGreys(kind == Kind::Rectangle ? MixColors : MixColorsSine, outlines, inner, outer);
+    // Outline t lies at rho = 1 + softness * (t - 0.5) / 50.
+    auto rhoAt = [softness](double t) { return 1.0 + softness * (t - 0.5) / 50.0; };
+    mask.m_dInside = mask.Measure(rhoAt(0.0));
+    mask.m_dOutside = mask.Measure(rhoAt(1.0));
+    for (int k = 0; k + 1 < outlines; ++k)
+        mask.m_Borders.push_back(mask.Measure(rhoAt((k + 0.5) / (outlines - 1))));
     return mask;
 }
 
@@ -136,17 +142,86 @@ double CSoftMask::Gauge(double qx, double qy) const
     }
 }
 
-BYTE CSoftMask::GreyForGauge(double rho) const
+double CSoftMask::Measure(double rho) const
 {
-    if (m_dSoftness <= 0.0)
-        return rho <= 1.0 ? m_Inner : m_Outer;
-    const double t = (rho - 1.0) * 50.0 / m_dSoftness + 0.5;
-    if (t <= 0.0)
+    if (m_Kind != Kind::Ellipse)
+        return rho;
+    // Squares keep their order only for rho >= 0; a border at rho < 0 lies
+    // inside every pixel.
+    return rho >= 0.0 ? rho * rho : -1.0;
+}
+
+inline BYTE CSoftMask::GreyForMeasure(double measure, int& step) const
+{
+    if (measure <= m_dInside)
         return m_Inner;
-    if (t >= 1.0)
+    if (measure > m_dOutside)
         return m_Outer;
-    const int last = static_cast<int>(m_Steps.size()) - 1;
-    return m_Steps[static_cast<size_t>(std::clamp(TruncToInt(t * last + 0.5), 0, last))];
+    const int last = static_cast<int>(m_Borders.size());
+    step = std::clamp(step, 0, last);
+    while (step > 0 && measure <= m_Borders[static_cast<size_t>(step - 1)])
+        --step;
+    while (step < last && measure > m_Borders[static_cast<size_t>(step)])
+        ++step;
+    return m_Steps[static_cast<size_t>(step)];
+}
+
+void CSoftMask::GetSymmetricRow(double qy, BYTE* alpha) const
+{
+    const int width = m_Size.cx;
+    const double qy2 = qy * qy;
+    const double ay = std::fabs(qy);
+    auto measureAt = [&](int x) {
+        const double qx = (x + 0.5 - m_dCx) * m_dInvHalfW;
+        return m_Kind == Kind::Ellipse ? qx * qx + qy2 : std::max(std::fabs(qx), ay);
+    };
+    // Pixel x and pixel 2 cx - 1 - x lie at opposite, equal offsets from the
+    // centre (cx is a whole or half number), so their greys are equal. On
+    // the left half, up to the centre, the measure falls as x grows.
+    const int mirrorSum = TruncToInt(2.0 * m_dCx) - 1;
+    const int half = std::clamp(mirrorSum / 2 + 1, 0, width);
+    // The first pixel of the left half whose measure is at most the limit.
+    auto firstWithin = [&](int from, double limit) {
+        int lo = from, hi = half;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (measureAt(mid) <= limit)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    const int bandStart = firstWithin(0, m_dOutside);
+    const int innerStart = firstWithin(bandStart, m_dInside);
+    std::memset(alpha, m_Outer, static_cast<size_t>(bandStart));
+    int step = static_cast<int>(m_Borders.size());
+    for (int x = bandStart; x < innerStart; ++x)
+        alpha[x] = GreyForMeasure(measureAt(x), step);
+    std::memset(alpha + innerStart, m_Inner, static_cast<size_t>(half - innerStart));
+    for (int x = half; x < width; ++x) {
+        const int mirror = mirrorSum - x;
+        alpha[x] = mirror >= 0 && mirror < half ? alpha[mirror] : GreyForMeasure(measureAt(x), step);
+    }
+}
+
+int CSoftMask::GetLeadRow(int y) const
+{
+    switch (m_Kind) {
+    case Kind::Uniform:
+    case Kind::Columns:
+        return 0;
+    case Kind::Rectangle:
+    case Kind::Ellipse: {
+        if (m_bEmpty)
+            return 0;
+        // As for columns: rows y and 2 cy - 1 - y have equal offsets.
+        const int mirror = TruncToInt(2.0 * m_dCy) - 1 - y;
+        return mirror >= 0 && mirror < y ? mirror : y;
+    }
+    default:
+        return y;
+    }
 }
 
 void CSoftMask::GetRow(int y, BYTE* alpha) const
@@ -171,56 +246,13 @@ void CSoftMask::GetRow(int y, BYTE* alpha) const
         std::memset(alpha, m_Outer, static_cast<size_t>(width));
         return;
     }
-    const double qy = (y + 0.5 - m_dCy) / m_dHalfH;
-    if (m_Kind == Kind::Ellipse) {
-        // Most pixels lie well inside or outside the band: compare squares
-        // and take the root only within it.
-        const double lo = m_dSoftness > 0.0 ? 1.0 - m_dSoftness / 100.0 : 1.0;
-        const double hi = m_dSoftness > 0.0 ? 1.0 + m_dSoftness / 100.0 : 1.0;
-        const double lo2 = lo > 0.0 ? lo * lo : -1.0;
-        const double hi2 = hi * hi;
-        for (int x = 0; x < width; ++x) {
-            const double qx = (x + 0.5 - m_dCx) / m_dHalfW;
-            const double r2 = qx * qx + qy * qy;
-            if (r2 <= lo2)
-                alpha[x] = m_Inner;
-            else if (r2 > hi2)
-                alpha[x] = m_Outer;
-            else
-                alpha[x] = GreyForGauge(std::sqrt(r2));
-        }
+    const double qy = (y + 0.5 - m_dCy) * m_dInvHalfH;
+    if (m_Kind != Kind::Polygon) {
+        GetSymmetricRow(qy, alpha);
         return;
     }
+    int step = 0;
     for (int x = 0; x < width; ++x)
-        alpha[x] = GreyForGauge(Gauge((x + 0.5 - m_dCx) / m_dHalfW, qy));
+        alpha[x] = GreyForMeasure(Gauge((x + 0.5 - m_dCx) * m_dInvHalfW, qy), step);
 }
 
-void BlendRowThroughMask(BYTE* dst, const BYTE* src, const BYTE* alpha, int width)
-{
-    for (int x = 0; x < width; ++x, dst += 3, src += 3) {
-        const unsigned g = alpha[x];
-        if (g == 0)
-            continue;
-        if (g == 255) {
-            dst[0] = src[0];
-            dst[1] = src[1];
-            dst[2] = src[2];
-            continue;
-        }
-        const unsigned h = 255 - g;
-        dst[0] = static_cast<BYTE>(src[0] * g / 255 + dst[0] * h / 255);
-        dst[1] = static_cast<BYTE>(src[1] * g / 255 + dst[1] * h / 255);
-        dst[2] = static_cast<BYTE>(src[2] * g / 255 + dst[2] * h / 255);
-    }
-}
-
-void BlendColorThroughMask(BYTE* dst, COLORREF colour, const BYTE* alpha, int width)
-{
-    const BYTE bgr[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
-    for (int x = 0; x < width; ++x, dst += 3) {
-        const unsigned g = alpha[x];
-        const unsigned h = 255 - g;
-        for (int c = 0; c < 3; ++c)
-            dst[c] = static_cast<BYTE>(bgr[c] * g / 255 + dst[c] * h / 255);
-    }
-}

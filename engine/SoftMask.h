@@ -15,9 +15,10 @@
 // - shapes (rectangle, ellipse, regular polygon, centred, of the given size)
 //   measure a pixel's centre by the shape's own gauge, rho = 1 on the
 //   shape's border and rho = f on the border of the shape scaled by f; the
-//   outline of step t is the shape scaled by 1 + softness * (t - 0.5) / 50,
-//   and a pixel takes the step nearest to its rho (inside all of them the
-//   inner grey, outside all of them the outer grey).
+//   outline of step t = i / (m - 1) is the shape scaled by
+//   1 + softness * (t - 0.5) / 50. A pixel takes the grey of the step
+//   nearest to its rho (the steps' borders lie half-way between outlines);
+//   inside the first outline the inner grey, outside the last the outer.
 // Softness is in percent of the canvas side (splits) or of the shape's size
 // (shapes); 0 or less gives a hard edge.
 #pragma once
@@ -49,6 +50,11 @@ public:
     const SIZE& GetSize() const { return m_Size; }
     // Writes the width alphas of row y, 0 (top) .. height - 1.
     void GetRow(int y, BYTE* alpha) const;
+    // The first row whose alphas equal row y's: 0 when all rows are alike,
+    // the upper of two rows mirrored about a shape's centre, else y. A
+    // caller walking rows can reuse a row it has made for every row that
+    // names the same one.
+    int GetLeadRow(int y) const;
 
 private:
     enum class Kind { Uniform, Columns, Rows, Rectangle, Ellipse, Polygon };
@@ -59,7 +65,15 @@ private:
     // The shape's gauge at a point given in half sizes of the shape's box
     // from its centre.
     double Gauge(double qx, double qy) const;
-    BYTE GreyForGauge(double rho) const;
+    // What a pixel's grey is decided by: rho for rectangles and polygons,
+    // rho squared for ellipses (no root per pixel).
+    double Measure(double rho) const;
+    // The grey of a pixel of that measure; step is where the search for its
+    // outline starts and is left where it ended (neighbours are close).
+    BYTE GreyForMeasure(double measure, int& step) const;
+    // Row y of a shape symmetric about its vertical axis: the left half is
+    // measured, the right half mirrors it.
+    void GetSymmetricRow(double qy, BYTE* alpha) const;
 
     Kind m_Kind;
     SIZE m_Size;
@@ -67,17 +81,17 @@ private:
     BYTE m_Outer = 0;
     // Splits: the grey of every column (Columns) or row (Rows).
     std::vector<BYTE> m_Profile;
-    // Shapes: centre and half sizes in pixels; the grey of each outline.
-    double m_dCx = 0.0, m_dCy = 0.0, m_dHalfW = 0.0, m_dHalfH = 0.0;
-    double m_dSoftness = 0.0;
+    // Shapes: centre and half sizes in pixels.
+    double m_dCx = 0.0, m_dCy = 0.0, m_dInvHalfW = 0.0, m_dInvHalfH = 0.0;
     bool m_bEmpty = false;
+    // Measures up to m_dInside show the inner grey, above m_dOutside the
+    // outer; between them the grey of step k where k is how many of
+    // m_Borders the measure exceeds.
+    double m_dInside = 1.0;
+    double m_dOutside = 1.0;
+    std::vector<double> m_Borders;
     std::vector<BYTE> m_Steps;
     // Polygon: unit normals of the edges over the apothem.
     std::vector<double> m_NormalX, m_NormalY;
 };
 
-// Per pixel: dst = src * g / 255 + dst * (255 - g) / 255 (integer quotients),
-// g the alpha of the pixel; both rows are blue-green-red.
-void BlendRowThroughMask(BYTE* dst, const BYTE* src, const BYTE* alpha, int width);
-// The same with a source of one colour.
-void BlendColorThroughMask(BYTE* dst, COLORREF colour, const BYTE* alpha, int width);

@@ -8,6 +8,7 @@
 #include "engine/AAMixBlit.h"
 #include "engine/Filter.h"
 #include "engine/MixSpec.h"
+#include "engine/PixelRows.h"
 #include "engine/SoftMask.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
@@ -85,6 +86,44 @@ TEST(AAMixBlit, ReducesEachBlockToItsTruncatedMeanWithoutReadingTheOriginal)
                         for (int i = 0; i < scale; ++i)
                             sum += filter.Row(y * scale + j)[3 * (x * scale + i) + c];
                     ASSERT_EQ(drawing.Row(y)[3 * x + c], sum / (scale * scale)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(AAMixBlit, EveryGeometryAndScaleMatchesThePlainPixelFormula)
+{
+    // Odd and even sizes, wide enough for the vector steps and their tails.
+    for (const SIZE size : {SIZE(53, 31), SIZE(40, 24), SIZE(7, 5)}) {
+        for (int scale : {1, 2, 4}) {
+            CDADC filter(SIZE(size.cx * scale, size.cy * scale));
+            PaintPhotoLike(filter);
+            CDADC original(size);
+            PaintPhotoLike(original);
+            for (BYTE* p = original.pBits; p < original.pBits + original.m_iImageSize; ++p)
+                *p = static_cast<BYTE>(255 - *p);
+            for (int geometry = 0; geometry < kNumMixGeoms; ++geometry) {
+                SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy) + " at " +
+                             std::to_string(scale) + ", " + GetMixTypeDesc(geometry));
+                const CMixSpec mix = Mix(geometry, 55, 62);
+                CDADC drawing(size);
+                ASSERT_TRUE(AAMixBlit(&drawing, &filter, &original, &mix, nullptr));
+                const CSoftMask mask = MakeMixMask(mix, size);
+                for (int y = 0; y < size.cy; ++y) {
+                    const std::vector<BYTE> alpha = MaskRow(mask, y);
+                    for (int x = 0; x < size.cx; ++x) {
+                        for (int c = 0; c < 3; ++c) {
+                            int sum = 0;
+                            for (int j = 0; j < scale; ++j)
+                                for (int i = 0; i < scale; ++i)
+                                    sum += filter.Row(y * scale + j)[3 * (x * scale + i) + c];
+                            const int effect = sum / (scale * scale);
+                            const int g = geometry == 0 ? 0 : alpha[static_cast<size_t>(x)];
+                            const int expected = original.Row(y)[3 * x + c] * g / 255 + effect * (255 - g) / 255;
+                            ASSERT_EQ(drawing.Row(y)[3 * x + c], expected) << x << "," << y << " channel " << c;
+                        }
+                    }
                 }
             }
         }
