@@ -12,13 +12,13 @@
 #include "engine/SoftMask.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
-#include "imaging/Logger.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
 namespace {
 
+// Makes the class known to the factory under its type id.
 const CFilterRegistrar<CSepia> gRegistrar;
 
 constexpr COLORREF kDefaultColors[CSepia::kNumColors] = {
@@ -106,10 +106,10 @@ void CSepia::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*/)
 
 bool CSepia::Apply(CFilterArgs* args)
 {
-    if (!args || !args->pdcIn || !args->pdcFil) {
-        gLogger.Log(1, "CSepia::Apply without canvases");
+    // The canvases are checked here too: a preview may call an effect
+    // without going through its specification.
+    if (!args || !args->CheckOK())
         return false;
-    }
     const int scale = GetAALevel(args);
     ProgressValue* progress = args->piPercent;
     SetPercent(progress, 0, 10, 100, "reminisce...");
