@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "imaging/ColorHelpers.h"
+#include "imaging/ColorMath.h"
 #include "imaging/Utils.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Mixing two colours, linearly or along a sine curve: what effects, frames
-// and the final mix's soft masks fade with.
+// The linear mix of two colours, which effects, frames and the final mix's
+// soft masks fade with (the sine-shaped mix is in imaging/ColorMath.h).
 #pragma once
 
 #include "platform/sys/WinTypes.h"
@@ -7,6 +7,3 @@
 // t clamped into 0..1; each channel trunc(t * a + (1 - t) * b): a at t = 1,
 // b at t = 0.
 COLORREF MixColors(double t, COLORREF a, COLORREF b);
-// As MixColors with the weight eased along a half sine wave, so the fade
-// starts and ends gently; the ends are exact.
-COLORREF MixColorsSine(double t, COLORREF a, COLORREF b);

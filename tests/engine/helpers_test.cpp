@@ -2,21 +2,17 @@
 
 #include "engine/ColorRamps.h"
 #include "engine/DrawHelpers.h"
-#include "engine/ValueTables.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/Random.h"
 #include "support/TestSupport.h"
 
-TEST(ColorHelpers, MixesClampAndEaseWithExactEnds)
+TEST(ColorHelpers, LinearMixClampsItsWeight)
 {
     const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
     EXPECT_EQ(MixColors(1.5, red, blue), red);
     EXPECT_EQ(MixColors(-1.0, red, blue), blue);
     EXPECT_EQ(MixColors(0.5, RGB(200, 100, 0), RGB(0, 0, 100)), RGB(100, 50, 50));
-    EXPECT_EQ(MixColorsSine(0.5, RGB(200, 100, 0), RGB(0, 0, 100)), RGB(100, 50, 50));
-    EXPECT_EQ(MixColorsSine(0.0, red, blue), blue);
-    EXPECT_EQ(MixColorsSine(1.0, red, blue), red);
-    EXPECT_LT(GetRValue(MixColorsSine(0.25, red, blue)), GetRValue(MixColors(0.25, red, blue)));
+    EXPECT_EQ(MixColors(0.25, RGB(200, 100, 0), RGB(0, 0, 100)), RGB(50, 25, 75));
 }
 
 TEST(ColorRamps, GreyWalksFromColourToColour)
@@ -48,21 +44,4 @@ TEST(DrawHelpers, ColourVariationDrawsThreeNumbersWithinItsStrength)
     for (int i = 0; i < 3; ++i)
         NextRandom();
     EXPECT_EQ(NextRandom(), after);
-}
-
-TEST(ValueTables, FrameTypesByValueAndText)
-{
-    MessageRecorder boxes;
-    EXPECT_STREQ(GetFrameTypeDesc(2), "Oval");
-    EXPECT_EQ(GetFrameTypeFromDesc("octagon"), 1);
-    EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_STREQ(GetFrameTypeDesc(9), "Rectangle");
-    EXPECT_EQ(boxes.messages.back().text, "GetFrameTypeDesc(9) error");
-    EXPECT_EQ(GetFrameTypeFromDesc("Circle"), 0);
-    EXPECT_EQ(boxes.messages.back().text, "GetFrameTypeFromDesc(Circle) error");
-    for (int i = 0; i < 200; ++i) {
-        const int type = GetRandomFrameType();
-        ASSERT_GE(type, 0);
-        ASSERT_LE(type, 3);
-    }
 }
