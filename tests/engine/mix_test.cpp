@@ -60,6 +60,16 @@ bool SamePixels(const CDADC& a, const CDADC& b)
     return a.GetSize() == b.GetSize() && std::equal(a.pBits, a.pBits + a.m_iImageSize, b.pBits);
 }
 
+// Channel c of output pixel (x, y): the truncated mean of its filter block.
+int BlockMean(const CDADC& filter, int x, int y, int c, int scale)
+{
+    int sum = 0;
+    for (int j = 0; j < scale; ++j)
+        for (int i = 0; i < scale; ++i)
+            sum += filter.Row(y * scale + j)[3 * (x * scale + i) + c];
+    return sum / (scale * scale);
+}
+
 std::vector<BYTE> MaskRow(const CSoftMask& mask, int y)
 {
     std::vector<BYTE> row(static_cast<size_t>(mask.GetSize().cx));
@@ -80,13 +90,8 @@ TEST(AAMixBlit, ReducesEachBlockToItsTruncatedMeanWithoutReadingTheOriginal)
         ASSERT_TRUE(AAMixBlit(&drawing, &filter, nullptr, nullptr, nullptr));
         for (int y = 0; y < size.cy; ++y) {
             for (int x = 0; x < size.cx; ++x) {
-                for (int c = 0; c < 3; ++c) {
-                    int sum = 0;
-                    for (int j = 0; j < scale; ++j)
-                        for (int i = 0; i < scale; ++i)
-                            sum += filter.Row(y * scale + j)[3 * (x * scale + i) + c];
-                    ASSERT_EQ(drawing.Row(y)[3 * x + c], sum / (scale * scale)) << x << "," << y;
-                }
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(drawing.Row(y)[3 * x + c], BlockMean(filter, x, y, c, scale)) << x << "," << y;
             }
         }
     }
@@ -114,11 +119,7 @@ TEST(AAMixBlit, EveryGeometryAndScaleMatchesThePlainPixelFormula)
                     const std::vector<BYTE> alpha = MaskRow(mask, y);
                     for (int x = 0; x < size.cx; ++x) {
                         for (int c = 0; c < 3; ++c) {
-                            int sum = 0;
-                            for (int j = 0; j < scale; ++j)
-                                for (int i = 0; i < scale; ++i)
-                                    sum += filter.Row(y * scale + j)[3 * (x * scale + i) + c];
-                            const int effect = sum / (scale * scale);
+                            const int effect = BlockMean(filter, x, y, c, scale);
                             const int g = geometry == 0 ? 0 : alpha[static_cast<size_t>(x)];
                             const int expected = original.Row(y)[3 * x + c] * g / 255 + effect * (255 - g) / 255;
                             ASSERT_EQ(drawing.Row(y)[3 * x + c], expected) << x << "," << y << " channel " << c;
