@@ -10,6 +10,14 @@
 #include "imaging/Logger.h"
 #include "imaging/Random.h"
 
+namespace {
+
+ParamsDlgRunner gParamsDlgRunner = nullptr;
+
+}  // namespace
+
+void InstallParamsDlgRunner(ParamsDlgRunner runner) { gParamsDlgRunner = runner; }
+
 CFilSpec::CFilSpec(const CFilSpec& other) { *this = other; }
 
 CFilSpec& CFilSpec::operator=(const CFilSpec& other)
@@ -154,4 +162,25 @@ void CFilSpec::ReleaseFilterDC()
         return;
     GetDadcPool().ReleaseDADC(m_FilterArgs.pdcFil);
     m_FilterArgs.pdcFil = nullptr;
+}
+
+bool CFilSpec::DoChangeParamsDlg()
+{
+    if (!m_pFilter) {
+        gLogger.Log(0, "***ERROR*** CFilSpec::DoChangeParamsDlg, but NULL filter");
+        return false;
+    }
+    const char* name = m_pFilter->GetName();
+    gLogger.Log(2, "DoChangeParamsDlg starting (%s)\n", name);
+    const ParamsDlgResult result = gParamsDlgRunner ? gParamsDlgRunner(this) : ParamsDlgResult::NoDialog;
+    if (result == ParamsDlgResult::NoDialog)
+        gLogger.Log(0, "CFilSpec::DoChangeParamsDlg, Filter %s not\n(yet) supported", name);
+    gLogger.Log(2, "DoChangeParamsDlg ending (%s)\n", name);
+    const bool done = result == ParamsDlgResult::Confirmed;
+    if (done) {
+        m_pFilter->m_bAutoParams = false;
+        m_bKeepSeedOnce = true;
+    }
+    gLogger.Log(2, "DoChangeParamsDlg ending (%s, bDone=%d)\n", name, done);
+    return done;
 }

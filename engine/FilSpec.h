@@ -11,7 +11,17 @@
 #include "imaging/HsvColor.h"
 
 class CDADC;
+class CFilSpec;
 class CPsOp;
+
+// How core code reaches the settings dialogs, which live in the user
+// interface: the interface installs a runner at start-up. The runner opens
+// the dialog of the specification's effect type on a working copy and, on
+// OK, writes the copy (and the preview's mix, HSV block and seed) back.
+enum class ParamsDlgResult { Confirmed, Cancelled, NoDialog };
+using ParamsDlgRunner = ParamsDlgResult (*)(CFilSpec* spec);
+// Null removes the runner: every type then has no dialog.
+void InstallParamsDlgRunner(ParamsDlgRunner runner);
 
 class CFilSpec {
 public:
@@ -64,6 +74,11 @@ public:
     bool DoFinalMix();
     // Gives the filter canvas back to the canvas pool (not in plug-in mode).
     void ReleaseFilterDC();
+
+    // Opens the settings dialog of the effect (user-interface thread). On OK
+    // the effect no longer chooses its own settings and the next NewSeed
+    // keeps the seed; true on OK.
+    bool DoChangeParamsDlg();
 
     // Presets (see Presets.h).
     bool SavePreset(const char* path);

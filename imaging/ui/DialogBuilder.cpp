@@ -429,7 +429,9 @@ void CTableDialog::BuildPair(const CtlRow& row)
 {
     QWidget* label = MakeLabel(row);
     auto* edit = new QLineEdit(this);
-    edit->setMaximumWidth(kEditWidth);
+    // Fixed: a dialog squeezed to its minimum (a small screen) still shows
+    // the whole number.
+    edit->setFixedWidth(kEditWidth);
     if (row.editLimit > 0)
         edit->setMaxLength(row.editLimit);
     QSlider* slider = MakeSlider(row.upright, this);

@@ -160,3 +160,54 @@ TEST(FilSpec, RendersThroughTheMixAndGivesTheFilterCanvasBack)
     EXPECT_EQ(spec.GetFilterArgs().pdcFil, nullptr);
     EXPECT_TRUE(boxes.messages.empty());
 }
+
+namespace {
+
+// Stands in for the user interface's dialog runner.
+ParamsDlgResult gRunnerAnswer = ParamsDlgResult::Cancelled;
+CFilSpec* gRunnerSawSpec = nullptr;
+ParamsDlgResult FakeRunner(CFilSpec* spec)
+{
+    gRunnerSawSpec = spec;
+    return gRunnerAnswer;
+}
+
+struct RunnerGuard {
+    explicit RunnerGuard(ParamsDlgRunner runner) { InstallParamsDlgRunner(runner); }
+    ~RunnerGuard() { InstallParamsDlgRunner(nullptr); }
+};
+
+}  // namespace
+
+TEST(FilSpec, ChangeParamsDialogSetsTheFlagsOnlyWhenConfirmed)
+{
+    MessageRecorder boxes;
+    CFilSpec empty;
+    EXPECT_FALSE(empty.DoChangeParamsDlg());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "***ERROR*** CFilSpec::DoChangeParamsDlg, but NULL filter");
+
+    CFilSpec spec;
+    spec.SetFilter(kSepia, true);
+    // No runner installed (a program without a user interface): no dialog.
+    EXPECT_FALSE(spec.DoChangeParamsDlg());
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[1].text, "CFilSpec::DoChangeParamsDlg, Filter Sepia not\n(yet) supported");
+
+    RunnerGuard guard(FakeRunner);
+    for (ParamsDlgResult answer : {ParamsDlgResult::Cancelled, ParamsDlgResult::NoDialog}) {
+        gRunnerAnswer = answer;
+        gRunnerSawSpec = nullptr;
+        EXPECT_FALSE(spec.DoChangeParamsDlg());
+        EXPECT_EQ(gRunnerSawSpec, &spec);
+        EXPECT_TRUE(spec.VaristDecidesFilterParams());
+        EXPECT_FALSE(spec.m_bKeepSeedOnce);
+    }
+    EXPECT_EQ(boxes.messages.size(), 3u);
+
+    gRunnerAnswer = ParamsDlgResult::Confirmed;
+    EXPECT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_FALSE(spec.VaristDecidesFilterParams());
+    EXPECT_TRUE(spec.m_bKeepSeedOnce);
+    EXPECT_EQ(boxes.messages.size(), 3u);
+}
