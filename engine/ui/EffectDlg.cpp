@@ -57,12 +57,16 @@ CEffectDlg::~CEffectDlg() = default;
 
 void CEffectDlg::setVisible(bool visible)
 {
+    if (visible && !m_Preview.GetFrame())
+        InitPreview();
     if (visible)
         InitDialog();
     CTableDialog::setVisible(visible);
 }
 
-void CEffectDlg::OnInitDialog()
+// Once the dialog's own controls exist, before they are loaded: the panel
+// numbers its controls above theirs and greys its own with their enabling.
+void CEffectDlg::InitPreview()
 {
     m_Preview.Init(this, m_pRow->iPreviewScale);
     if (CPaintArea* frame = m_Preview.GetFrame())

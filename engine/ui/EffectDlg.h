@@ -59,16 +59,20 @@ public slots:
 protected:
     CEffectDlg(CFilSpec* spec, int type, QWidget* parent);
 
-    void OnInitDialog() override;
+    // Dialogs that handle a control themselves end with this one: it applies
+    // the enabling rules and draws the preview again.
     void OnControl(int id, CtlEvent event) override;
-    void OnEnablingUpdated() override;
-    void OnHelp() override;
+    void OnEnablingUpdated() final;
+    // The table's help topic, or the help contents.
+    void OnHelp() final;
     // A click on the preview picture (x, y in -1..1, y upwards), for rows
     // with a click title; the controls are reloaded from the working copy and
     // the preview drawn again afterwards.
     virtual void OnPreviewClick(double x, double y);
 
 private:
+    void InitPreview();
+
     const EffectDlgRow* m_pRow;
     CPrevControl m_Preview;
 };

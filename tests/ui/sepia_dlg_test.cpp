@@ -53,11 +53,11 @@ void SelectFrameType(CSepDlg* d, int type)
     emit combo->activated(type);
 }
 
-void SaveScreenshot(QWidget* dialog)
+void SaveScreenshot(QWidget* dialog, const char* name)
 {
-    // VARIST_SCREENSHOTS=<folder> keeps a picture of the dialog to look at.
+    // VARIST_SCREENSHOTS=<folder> keeps pictures of the dialog to look at.
     if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
-        dialog->grab().save(QString("%1/sepia_dialog.png").arg(folder));
+        dialog->grab().save(QString("%1/%2.png").arg(folder, name));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST(SepiaDlg, OpensOnTheSpecificationPreviewFollowsTheSlidersAndOkWritesBack)
         const std::string first = PixelsOf(PaintPreview(d));
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(d->Preview().GetRenderCount(), 1);
-        SaveScreenshot(d);
+        SaveScreenshot(d, "sepia_dialog");
 
         // A wider frame: the working copy follows, the preview is drawn anew.
         DragSlider(ItemOf<QSlider>(d, CSepDlg::IDC_FRAME_WIDTH_SLIDER), 8000);
@@ -106,6 +106,7 @@ TEST(SepiaDlg, OpensOnTheSpecificationPreviewFollowsTheSlidersAndOkWritesBack)
         mixList->setCurrentIndex(MIX_CIRCULAR_VIGNETTE);
         emit mixList->activated(MIX_CIRCULAR_VIGNETTE);
         EXPECT_TRUE(GetDlgItem(d, d->Preview().m_iSharpSliderId)->isEnabled());
+        SaveScreenshot(d, "sepia_dialog_vignette");
         ItemOf<QPushButton>(d, IDOK)->click();
     });
     ASSERT_TRUE(spec.DoChangeParamsDlg());
