@@ -9,6 +9,7 @@ VARIST_PACKAGES=(
   qt6-base-dev libgl-dev
   libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
+  ghostscript libjpeg-turbo-progs
 )
 
 varist_install_packages() {
