@@ -105,23 +105,24 @@ def cat():
     return [pad(0.30, 0.24)] + toe_ring(4, 0.52, 0.40, 0.10, 0.10, 0.13)
 
 
+def claw_ring(count, spread, distance, cy, length):
+    """Claws beyond the toes, on the same arc."""
+    claws = []
+    for i in range(count):
+        a = -math.pi / 2 + spread * (i - (count - 1) / 2)
+        claws.append(claw(distance * math.cos(a), cy + distance * math.sin(a), a, length, 0.03))
+    return claws
+
+
 def dog():
     toes = toe_ring(4, 0.50, 0.42, 0.12, 0.11, 0.15)
-    claws = []
-    for i in range(4):
-        a = -math.pi / 2 + 0.50 * (i - 1.5)
-        tx, ty = 0.62 * math.cos(a), 0.12 + 0.62 * math.sin(a)
-        claws.append(claw(tx, ty, a, 0.10, 0.03))
+    claws = claw_ring(4, 0.50, 0.62, 0.12, 0.10)
     return [pad(0.28, 0.23, lobes=3, lobe_depth=0.10)] + toes + claws
 
 
 def bear():
     toes = toe_ring(5, 0.42, 0.46, 0.14, 0.09, 0.11)
-    claws = []
-    for i in range(5):
-        a = -math.pi / 2 + 0.42 * (i - 2)
-        tx, ty = 0.70 * math.cos(a), 0.14 + 0.70 * math.sin(a)
-        claws.append(claw(tx, ty, a, 0.12, 0.03))
+    claws = claw_ring(5, 0.42, 0.70, 0.14, 0.12)
     wide = blob(0.0, 0.22, lambda a: 0.30 / math.sqrt((math.cos(a) / 1.35) ** 2 + (math.sin(a) / 0.75) ** 2)
                 * (1 - 0.12 * max(0.0, -math.sin(a)) ** 3))
     return [wide] + toes + claws
