@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <thread>
 
 #include "imaging/Logger.h"
@@ -38,13 +38,17 @@ TEST(Logger, FileEntriesHaveTheirPrefixAndOneLineBreak)
     gLogger.Log(2, "ends in a break\n");
     gLogger.Log(1, "an error");
 
-    const std::string log = ReadWholeFile(path);
-    const std::regex expected(
-        "CLogger::SetToFile \\(.*VarLog.Txt\\) on Date: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d\\.\n"
-        "\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:plain\n"
-        "\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:ends in a break\n"
-        "\nERROR:\n\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]:an error\n");
-    EXPECT_TRUE(std::regex_match(log, expected)) << log;
+    // Digits of dates and times vary; compare the shape of the file.
+    auto shape = [](std::string text) {
+        for (char& c : text)
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                c = 'D';
+        return text;
+    };
+    EXPECT_EQ(shape(ReadWholeFile(path)), shape("CLogger::SetToFile (" + path + ") on Date: 01-01-2000 00:00.\n"
+                                                 "[01/01/00 00:00:00]:plain\n"
+                                                 "[01/01/00 00:00:00]:ends in a break\n"
+                                                 "\nERROR:\n[01/01/00 00:00:00]:an error\n"));
 
     gLogger.SetToFile(dir.file("other.txt").c_str(), false);
     EXPECT_TRUE(boxes.Saw("CLogger::SetToFile, but <" + path + "> is being used"));

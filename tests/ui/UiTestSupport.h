@@ -1,0 +1,57 @@
+// Helpers of the widget tests: acting as the user on controls and on modal
+// dialogs.
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "imaging/ui/DlgHelpers.h"
+
+// The control of the id as the widget type it is.
+template <typename T>
+T* ItemOf(const QWidget* dialog, int id)
+{
+    return qobject_cast<T*>(GetDlgItem(dialog, id));
+}
+
+// Types text into an edit box as the user would (textEdited follows).
+inline void TypeText(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+// The edit box loses the focus.
+inline void LeaveEdit(QLineEdit* edit)
+{
+    emit edit->editingFinished();
+}
+
+// The user drags the slider to position.
+inline void DragSlider(QSlider* slider, int position)
+{
+    slider->setValue(position);
+}
+
+// Runs act on the modal dialog of type T once it is open (call just before
+// the code that runs it).
+template <typename T>
+void WhenModalOpens(std::function<void(T*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<T*>(modal)) {
+            act(dialog);
+            return;
+        }
+        ADD_FAILURE() << "the expected modal dialog did not open";
+        if (modal)
+            modal->close();  // never leave the test hanging in exec
+    });
+}
