@@ -58,6 +58,16 @@ COLORREF CBlob::FindColor(const CDC* dc, int index) const
     return RGB(static_cast<int>(red / count), static_cast<int>(green / count), static_cast<int>(blue / count));
 }
 
+void CBlob::DrawRuns(CDC* dc, int scale) const
+{
+    for (const CScanRun& run : m_Finished) {
+        for (int j = 0; j < scale; ++j) {
+            dc->MoveTo(scale * run.x1, scale * run.y + j);
+            dc->LineTo(scale * (run.x2 + 1), scale * run.y + j);
+        }
+    }
+}
+
 CBlobList::CBlobList(const BYTE* field, const SIZE& size, int threshold)
 {
     if (!field || threshold < 1 || threshold > 254 || size.cx <= 0 || size.cy <= 0)

@@ -59,6 +59,9 @@ CDADC* CDadcPool::GetDADC(const SIZE& size)
         if (m_bInUse[i] || !canvas || canvas->GetSize() != size)
             continue;
         HandOut(i);
+        // Pens, brushes and clip left by the last user go first, so the
+        // clearing reaches every pixel.
+        canvas->m_pDC->Reset();
         canvas->m_pDC->FillSolidRect(0, 0, size.cx, size.cy, RGB(0, 0, 0));
         m_szName[i][0] = '\0';
         return canvas;
@@ -99,6 +102,7 @@ CDADC* CDadcPool::GetNamedDADC(const char* imageFile)
         if (m_bInUse[i] || !m_pDadc[i] || strcasecmp(m_szName[i], imageFile) != 0)
             continue;
         HandOut(i);
+        m_pDadc[i]->m_pDC->Reset();
         return m_pDadc[i];
     }
     const int slot = TakeSlotForNewCanvas();

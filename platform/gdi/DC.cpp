@@ -1,54 +1,248 @@
+// The device context's state, pixels, lines and shapes. Shapes are scan
+// converted into runs (Raster.h), and the runs are painted here, cut to the
+// clip, with tight loops on the row memory.
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 namespace {
 
-// One side of a stretch: the covered span and whether it runs backwards.
-struct Span {
-    int start;
-    int length;
-    bool reversed;
+using gdi::Int64;
+
+// Paints runs of one colour under a raster operation.
+class RunPainter {
+public:
+    RunPainter(COLORREF colour, int rop)
+        : m_b(GetBValue(colour)), m_g(GetGValue(colour)), m_r(GetRValue(colour)), m_bMerge(rop == R2_MERGEPEN)
+    {
+        for (int i = 0; i < 12; i += 3) {
+            m_Pattern[i] = m_b;
+            m_Pattern[i + 1] = m_g;
+            m_Pattern[i + 2] = m_r;
+        }
+    }
+
+    void operator()(BYTE* p, int n) const
+    {
+        if (m_bMerge) {
+            for (; n > 0; --n, p += 3) {
+                p[0] |= m_b;
+                p[1] |= m_g;
+                p[2] |= m_r;
+            }
+            return;
+        }
+        if (m_b == m_g && m_g == m_r) {
+            std::memset(p, m_b, static_cast<size_t>(n) * 3);
+            return;
+        }
+        for (; n >= 4; n -= 4, p += 12)
+            std::memcpy(p, m_Pattern, 12);
+        for (; n > 0; --n, p += 3) {
+            p[0] = m_b;
+            p[1] = m_g;
+            p[2] = m_r;
+        }
+    }
+
+private:
+    BYTE m_b, m_g, m_r;
+    bool m_bMerge;
+    BYTE m_Pattern[12];
 };
 
-Span MakeSpan(int origin, int extent)
+gdi::PointD ToReal(POINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+}  // namespace
+
+CDC::CDC() { Reset(); }
+
+void CDC::AttachSurface(const DibSurface& surface)
 {
-    if (extent < 0)
-        return {origin + extent, -extent, true};
-    return {origin, extent, false};
+    m_Surface = surface;
+    Reset();
 }
 
-// For each target index 0..target.length-1 the source index (absolute), by
-// centre sampling, mirrored when exactly one side runs backwards.
-void MapSamples(std::vector<int>& map, const Span& target, const Span& source)
+void CDC::Reset()
 {
-    map.resize(static_cast<size_t>(target.length));
-    const bool mirror = target.reversed != source.reversed;
-    const std::int64_t m = source.length;
-    const std::int64_t n = target.length;
-    for (std::int64_t i = 0; i < n; ++i) {
-        std::int64_t j = ((2 * i + 1) * m) / (2 * n);
-        if (mirror)
-            j = m - 1 - j;
-        map[static_cast<size_t>(i)] = source.start + static_cast<int>(j);
-    }
+    m_State = State{};
+    m_State.pPen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
+    m_State.pen = m_State.pPen->GetData();
+    m_State.pBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
+    m_State.brush = m_State.pBrush->GetData();
+    const int width = m_Surface.IsValid() ? m_Surface.width : 0;
+    const int height = m_Surface.IsValid() ? m_Surface.height : 0;
+    m_State.clip.SetRect(RECT(0, 0, width, height), width, height);
+    m_Saved.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Objects and state
+
+namespace {
+
+// Copies the object's settings into the state's slot and hands back the
+// object selected before; nothing for an object never made.
+template <class Object, class Data>
+Object* Select(Object* object, Data& data, Object*& selected)
+{
+    if (!object || !object->IsCreated())
+        return nullptr;
+    data = object->GetData();
+    return std::exchange(selected, object);
 }
 
 }  // namespace
 
-int CDC::SetStretchBltMode(int mode)
+CPen* CDC::SelectObject(CPen* pen) { return Select(pen, m_State.pen, m_State.pPen); }
+
+CBrush* CDC::SelectObject(CBrush* brush) { return Select(brush, m_State.brush, m_State.pBrush); }
+
+int CDC::SelectObject(CRgn* region) { return SelectClipRgn(region); }
+
+CGdiObject* CDC::SelectObject(CGdiObject* object)
 {
-    const int previous = m_iStretchMode;
-    m_iStretchMode = mode;
-    return previous;
+    if (!object)
+        return nullptr;
+    switch (object->GetKind()) {
+    case CGdiObject::Kind::Pen:
+        return SelectObject(static_cast<CPen*>(object));
+    case CGdiObject::Kind::Brush:
+        return SelectObject(static_cast<CBrush*>(object));
+    case CGdiObject::Kind::Region:
+        SelectClipRgn(static_cast<CRgn*>(object));
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
+
+CGdiObject* CDC::SelectStockObject(int index) { return SelectObject(GetStockObject(index)); }
+
+int CDC::SaveDC()
+{
+    m_Saved.push_back(m_State);
+    return static_cast<int>(m_Saved.size());
+}
+
+bool CDC::RestoreDC(int saved)
+{
+    const int depth = saved < 0 ? static_cast<int>(m_Saved.size()) + 1 + saved : saved;
+    if (depth < 1 || depth > static_cast<int>(m_Saved.size()))
+        return false;
+    m_State = m_Saved[static_cast<size_t>(depth - 1)];
+    m_Saved.resize(static_cast<size_t>(depth - 1));
+    return true;
+}
+
+int CDC::SetROP2(int mode)
+{
+    if (mode != R2_COPYPEN && mode != R2_MERGEPEN)
+        return 0;
+    return std::exchange(m_State.rop2, mode);
+}
+
+int CDC::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING)
+        return 0;
+    return std::exchange(m_State.polyFillMode, mode);
+}
+
+int CDC::SetStretchBltMode(int mode) { return std::exchange(m_State.stretchMode, mode); }
+
+// ---------------------------------------------------------------------------
+// Clipping
+
+int CDC::SelectClipRgn(const CRgn* region)
+{
+    const int width = m_Surface.IsValid() ? m_Surface.width : 0;
+    const int height = m_Surface.IsValid() ? m_Surface.height : 0;
+    if (!region) {
+        m_State.clip.SetRect(RECT(0, 0, width, height), width, height);
+        return m_State.clip.GetType();
+    }
+    if (!region->IsCreated())
+        return RGN_ERROR;
+    const gdi::SpanTable table = gdi::ScanRegion(*region->GetShape(), gdi::Window{0, 0, width, height});
+    m_State.clip.SetTable(table, width, height);
+    return m_State.clip.GetType();
+}
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    m_State.clip.IntersectRect(RECT(left, top, right, bottom));
+    return m_State.clip.GetType();
+}
+
+int CDC::IntersectClipRect(const RECT* rect)
+{
+    return rect ? IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom) : RGN_ERROR;
+}
+
+int CDC::GetClipBox(RECT* rect) const
+{
+    if (rect)
+        *rect = m_State.clip.GetBounds();
+    return m_State.clip.GetType();
+}
+
+gdi::Window CDC::ClipWindow() const
+{
+    const RECT& b = m_State.clip.GetBounds();
+    if (!m_Surface.IsValid())
+        return gdi::Window{};
+    return gdi::Window{b.left, b.top, b.right, b.bottom};
+}
+
+// ---------------------------------------------------------------------------
+// Painting runs
+
+void CDC::PaintSpans(const gdi::SpanList& spans, COLORREF colour)
+{
+    if (!m_Surface.IsValid())
+        return;
+    const RunPainter paint(colour, m_State.rop2);
+    const ClipArea& clip = m_State.clip;
+    for (const gdi::RowSpan& s : spans) {
+        const int y = static_cast<int>(s.y);
+        BYTE* row = m_Surface.Row(y);
+        clip.ForEachSpan(y, static_cast<int>(s.x0), static_cast<int>(s.x1),
+                         [&](int a, int b) { paint(row + 3 * a, b - a); });
+    }
+}
+
+template <class Scan>
+void CDC::DrawWithPen(Scan&& scan)
+{
+    const gdi::Window window = ClipWindow();
+    if (m_State.pen.IsNull() || window.IsEmpty())
+        return;
+    m_Scratch.clear();
+    scan(window, m_Scratch);
+    PaintSpans(m_Scratch, m_State.pen.colour);
+}
+
+template <class Scan>
+void CDC::FillWithBrush(Scan&& scan)
+{
+    const gdi::Window window = ClipWindow();
+    if (m_State.brush.hollow || window.IsEmpty())
+        return;
+    m_Scratch.clear();
+    scan(window, m_Scratch);
+    PaintSpans(m_Scratch, m_State.brush.colour);
+}
+
+// ---------------------------------------------------------------------------
+// Pixels and rectangles
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    if (!m_Surface.IsValid() || !m_Surface.Contains(x, y))
+    if (!m_Surface.IsValid() || !m_Surface.Contains(x, y) || !m_State.clip.Contains(x, y))
         return CLR_INVALID;
     const BYTE* p = m_Surface.Row(y) + 3 * x;
     return RGB(p[2], p[1], p[0]);
@@ -56,110 +250,188 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
 {
-    if (!m_Surface.IsValid() || !m_Surface.Contains(x, y))
+    if (!m_Surface.IsValid() || !m_Surface.Contains(x, y) || !m_State.clip.Contains(x, y))
         return CLR_INVALID;
     BYTE* p = m_Surface.Row(y) + 3 * x;
     p[0] = GetBValue(colour);
     p[1] = GetGValue(colour);
     p[2] = GetRValue(colour);
-    return colour;
+    return colour & 0xFFFFFF;
+}
+
+bool CDC::SetPixelV(int x, int y, COLORREF colour) { return SetPixel(x, y, colour) != CLR_INVALID; }
+
+void CDC::FillBlock(Int64 left, Int64 top, Int64 right, Int64 bottom, COLORREF colour)
+{
+    if (!m_Surface.IsValid())
+        return;
+    const RECT& clip = m_State.clip.GetBounds();
+    const int x0 = static_cast<int>(std::max<Int64>(left, clip.left));
+    const int x1 = static_cast<int>(std::min<Int64>(right, clip.right));
+    const int y0 = static_cast<int>(std::max<Int64>(top, clip.top));
+    const int y1 = static_cast<int>(std::min<Int64>(bottom, clip.bottom));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const RunPainter paint(colour, R2_COPYPEN);
+    for (int y = y0; y < y1; ++y) {
+        BYTE* row = m_Surface.Row(y);
+        m_State.clip.ForEachSpan(y, x0, x1, [&](int a, int b) { paint(row + 3 * a, b - a); });
+    }
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)
 {
-    if (!m_Surface.IsValid())
-        return;
-    const int left = std::max(x, 0);
-    const int top = std::max(y, 0);
-    const int right = std::min(x + width, m_Surface.width);
-    const int bottom = std::min(y + height, m_Surface.height);
-    if (left >= right || top >= bottom)
-        return;
-    const BYTE b = GetBValue(colour), g = GetGValue(colour), r = GetRValue(colour);
-    for (int row = top; row < bottom; ++row) {
-        BYTE* p = m_Surface.Row(row) + 3 * left;
-        if (r == g && g == b) {
-            std::memset(p, r, static_cast<size_t>(right - left) * 3);
-            continue;
-        }
-        for (int col = left; col < right; ++col, p += 3) {
-            p[0] = b;
-            p[1] = g;
-            p[2] = r;
-        }
-    }
+    FillBlock(x, y, static_cast<Int64>(x) + width, static_cast<Int64>(y) + height, colour);
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF colour)
 {
-    FillSolidRect(rect.left, rect.top, rect.Width(), rect.Height(), colour);
+    FillBlock(rect.left, rect.top, rect.right, rect.bottom, colour);
 }
 
-bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, DWORD rop)
+void CDC::FillRect(const RECT* rect, CBrush* brush)
 {
-    if (!source || rop != SRCCOPY || !m_Surface.IsValid() || !source->m_Surface.IsValid())
-        return false;
-    const DibSurface& src = source->m_Surface;
-    // Clip the block against both surfaces, moving both origins together.
-    int dx = x, dy = y, sx = xSrc, sy = ySrc, w = width, h = height;
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    w = std::min({w, m_Surface.width - dx, src.width - sx});
-    h = std::min({h, m_Surface.height - dy, src.height - sy});
-    if (w <= 0 || h <= 0)
-        return true;
-    const size_t rowBytes = static_cast<size_t>(w) * 3;
-    // Within one surface, walk rows so that a source row is read before it
-    // is overwritten; memmove handles the overlap inside a row.
-    const bool sameSurface = src.bits == m_Surface.bits;
-    if (sameSurface && dy > sy) {
-        for (int row = h - 1; row >= 0; --row)
-            std::memmove(m_Surface.Row(dy + row) + 3 * dx, src.Row(sy + row) + 3 * sx, rowBytes);
-    } else {
-        for (int row = 0; row < h; ++row)
-            std::memmove(m_Surface.Row(dy + row) + 3 * dx, src.Row(sy + row) + 3 * sx, rowBytes);
-    }
+    if (!rect || !brush || !brush->IsCreated() || brush->GetData().hollow)
+        return;
+    FillBlock(rect->left, rect->top, rect->right, rect->bottom, brush->GetData().colour);
+}
+
+// ---------------------------------------------------------------------------
+// Lines and curves
+
+POINT CDC::MoveTo(int x, int y) { return std::exchange(m_State.position, POINT(x, y)); }
+
+bool CDC::LineTo(int x, int y)
+{
+    const POINT ends[2] = {m_State.position, POINT(x, y)};
+    StrokePolyline(ends, 2, false);
+    m_State.position = ends[1];
     return true;
 }
 
-bool CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int widthSrc,
-                     int heightSrc, DWORD rop)
+void CDC::StrokePolyline(const POINT* points, int count, bool closed)
 {
-    if (!source || rop != SRCCOPY || !m_Surface.IsValid() || !source->m_Surface.IsValid())
-        return false;
-    if (width == 0 || height == 0 || widthSrc == 0 || heightSrc == 0)
-        return false;
-    const DibSurface& dst = m_Surface;
-    const Span dstX = MakeSpan(x, width), dstY = MakeSpan(y, height);
-    const Span srcX = MakeSpan(xSrc, widthSrc), srcY = MakeSpan(ySrc, heightSrc);
-    std::vector<int> columns, rows;
-    MapSamples(columns, dstX, srcX);
-    MapSamples(rows, dstY, srcY);
-
-    // A copy within one surface reads from a snapshot, so overlapping
-    // source and target areas cannot feed already written pixels back in.
-    DibSurface src = source->m_Surface;
-    std::vector<BYTE> snapshot;
-    if (src.bits == dst.bits) {
-        snapshot.assign(src.bits, src.bits + static_cast<size_t>(src.stride) * src.height);
-        src.bits = snapshot.data();
-    }
-    for (int i = 0; i < dstY.length; ++i) {
-        const int ty = dstY.start + i;
-        const int sy = rows[static_cast<size_t>(i)];
-        if (ty < 0 || ty >= dst.height || sy < 0 || sy >= src.height)
-            continue;
-        BYTE* out = dst.Row(ty);
-        const BYTE* in = src.Row(sy);
-        for (int k = 0; k < dstX.length; ++k) {
-            const int tx = dstX.start + k;
-            const int sx = columns[static_cast<size_t>(k)];
-            if (tx < 0 || tx >= dst.width || sx < 0 || sx >= src.width)
-                continue;
-            std::memcpy(out + 3 * tx, in + 3 * sx, 3);
+    if (count < 2)
+        return;
+    const int segments = closed ? count : count - 1;
+    const gdi::PenData& pen = m_State.pen;
+    DrawWithPen([&](const gdi::Window& window, gdi::SpanList& out) {
+        for (int i = 0; i < segments; ++i) {
+            const POINT a = points[i];
+            const POINT b = points[(i + 1) % count];
+            if (pen.IsCosmetic())
+                gdi::ScanCosmeticLine(a, b, window, out);
+            else if (a != b)
+                gdi::ScanCapsule(ToReal(a), ToReal(b), pen.width / 2.0, window, out);
         }
-    }
+    });
+}
+
+void CDC::StrokeRealPolyline(const std::vector<gdi::PointD>& points)
+{
+    const double halfWidth = m_State.pen.width / 2.0;
+    DrawWithPen([&](const gdi::Window& window, gdi::SpanList& out) {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            if (points[i].x != points[i + 1].x || points[i].y != points[i + 1].y)
+                gdi::ScanCapsule(points[i], points[i + 1], halfWidth, window, out);
+    });
+}
+
+bool CDC::Polyline(const POINT* points, int count)
+{
+    if (!points || count < 2)
+        return false;
+    StrokePolyline(points, count, false);
     return true;
+}
+
+bool CDC::PolyBezier(const POINT* points, int count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0)
+        return false;
+    if (m_State.pen.IsNull())
+        return true;
+    std::vector<gdi::PointD> curve;
+    gdi::FlattenBeziers(points, count, curve);
+    if (!m_State.pen.IsCosmetic()) {
+        StrokeRealPolyline(curve);
+        return true;
+    }
+    std::vector<POINT> pixels;
+    pixels.reserve(curve.size());
+    for (const gdi::PointD& p : curve) {
+        const POINT q(static_cast<LONG>(std::floor(p.x + 0.5)), static_cast<LONG>(std::floor(p.y + 0.5)));
+        if (pixels.empty() || pixels.back() != q)
+            pixels.push_back(q);
+    }
+    StrokePolyline(pixels.data(), static_cast<int>(pixels.size()), false);
+    return true;
+}
+
+bool CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    const RECT box = gdi::NormalizedRect(RECT(left, top, right, bottom));
+    DrawWithPen([&](const gdi::Window& window, gdi::SpanList& out) {
+        gdi::ScanArc(box, POINT(xStart, yStart), POINT(xEnd, yEnd), m_State.pen.width, window, out);
+    });
+    return true;
+}
+
+bool CDC::Arc(const RECT* box, POINT start, POINT end)
+{
+    return box && Arc(box->left, box->top, box->right, box->bottom, start.x, start.y, end.x, end.y);
+}
+
+// ---------------------------------------------------------------------------
+// Shapes
+
+bool CDC::Polygon(const POINT* points, int count)
+{
+    if (!points || count < 2)
+        return false;
+    FillWithBrush([&](const gdi::Window& window, gdi::SpanList& out) {
+        gdi::ScanPolygon(points, count, m_State.polyFillMode, window, out);
+    });
+    StrokePolyline(points, count, true);
+    return true;
+}
+
+void CDC::DrawBoxShape(const gdi::BoxShape& shape)
+{
+    if (shape.IsEmpty())
+        return;
+    FillWithBrush([&](const gdi::Window& window, gdi::SpanList& out) { gdi::ScanBoxFill(shape, window, out); });
+    DrawWithPen([&](const gdi::Window& window, gdi::SpanList& out) {
+        if (m_State.pen.IsCosmetic())
+            gdi::ScanBoxBoundary(shape, window, out);
+        else
+            gdi::ScanBoxRing(shape, m_State.pen.width, window, out);
+    });
+}
+
+bool CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    DrawBoxShape(gdi::MakeBoxShape(gdi::NormalizedRect(RECT(left, top, right, bottom)), 0, 0));
+    return true;
+}
+
+bool CDC::Rectangle(const RECT* rect) { return rect && Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+
+bool CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    DrawBoxShape(gdi::MakeEllipseShape(gdi::NormalizedRect(RECT(left, top, right, bottom))));
+    return true;
+}
+
+bool CDC::Ellipse(const RECT* rect) { return rect && Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
+
+bool CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
+{
+    DrawBoxShape(gdi::MakeBoxShape(gdi::NormalizedRect(RECT(left, top, right, bottom)), width, height));
+    return true;
+}
+
+bool CDC::RoundRect(const RECT* rect, POINT corner)
+{
+    return rect && RoundRect(rect->left, rect->top, rect->right, rect->bottom, corner.x, corner.y);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Blobs.h"
 #include "imaging/DADC.h"
+#include "platform/gdi/GdiObjects.h"
 #include "imaging/Progress.h"
 #include "support/TestSupport.h"
 
@@ -83,6 +84,20 @@ TEST(Blobs, ColourIsTheMeanUnderTheRuns)
     image.m_pDC->SetPixel(0, 0, RGB(10, 20, 31));
     image.m_pDC->SetPixel(1, 0, RGB(20, 40, 60));
     EXPECT_EQ(list.GetBlobAt(0)->FindColor(image.m_pDC, 0), RGB(15, 30, 45));
+}
+
+TEST(Blobs, RunsAreDrawnAtTheirScale)
+{
+    MessageRecorder boxes;
+    Field field({"...", ".##", "..."});
+    CBlobList list(field.values.data(), field.size, 100);
+    CDADC canvas(SIZE(6, 6));
+    CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+    canvas.m_pDC->SelectObject(&white);
+    list.GetBlobAt(0)->DrawRuns(canvas.m_pDC, 2);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(canvas.GetPixelClamped(x, y) != 0, y >= 2 && y < 4 && x >= 2) << x << "," << y;
 }
 
 TEST(Blobs, AStopStillClosesWhatWasFound)

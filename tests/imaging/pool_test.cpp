@@ -42,6 +42,32 @@ TEST_F(PoolTest, FreeCanvasOfTheSameSizeIsReusedBlack)
     EXPECT_EQ(copy->GetSize(), other->GetSize());
 }
 
+TEST_F(PoolTest, AReusedCanvasIsClearedThroughAnyLeftoverClipAndStartsWithTheDefaultState)
+{
+    CDADC* first = pool.GetDADCForSize(20, 20);
+    ASSERT_TRUE(first);
+    CPen red(PS_SOLID, 5, RGB(255, 0, 0));
+    first->m_pDC->SelectObject(&red);
+    first->m_pDC->SelectStockObject(NULL_BRUSH);
+    first->m_pDC->SetROP2(R2_MERGEPEN);
+    first->m_pDC->IntersectClipRect(0, 0, 5, 5);
+    first->m_pDC->FillSolidRect(0, 0, 20, 20, RGB(9, 9, 9));  // only the clipped corner
+    first->m_pDC->SelectStockObject(BLACK_PEN);  // the red pen may go away
+    pool.ReleaseDADC(first);
+
+    CDADC* again = pool.GetDADCForSize(20, 20);
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(again->GetPixelClamped(2, 2), RGB(0, 0, 0));
+    CDC& dc = *again->m_pDC;
+    EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);
+    EXPECT_EQ(dc.GetClipArea().GetType(), SIMPLEREGION);
+    EXPECT_EQ(dc.GetClipArea().GetBounds(), RECT(0, 0, 20, 20));
+    dc.Rectangle(10, 10, 15, 15);  // black one-pixel outline, white inside
+    EXPECT_EQ(dc.GetPixel(10, 12), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(12, 12), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(15, 12), RGB(0, 0, 0));  // right edge left out
+}
+
 TEST_F(PoolTest, AFullPoolRefusesAndReplacesTheOldestFreeSlot)
 {
     std::vector<CDADC*> held;
