@@ -1,12 +1,22 @@
 #include "imaging/Bkg.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/Logger.h"
+#include "imaging/PackedDib.h"
 #include "imaging/ParamIO.h"
+#include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "platform/gdi/DC.h"
 
 CBkg::CBkg() { Reset(); }
 
@@ -84,4 +94,181 @@ double CBkg::ShadingWeight(double t) const
     if (m_RippleFreq >= 0.5)
         return (1.0 - std::cos(m_RippleFreq * t * kFullTurn)) / 2.0;
     return t;
+}
+
+namespace {
+
+// One pen, re-made for every line or ring and selected again (selection
+// copies its settings, so no object is made per line).
+class ShadingPen {
+public:
+    ShadingPen(CDC* dc, int width) : m_pDC(dc), m_iWidth(width) {}
+    void Use(COLORREF colour)
+    {
+        m_Pen.CreatePen(PS_SOLID, m_iWidth, colour);
+        m_pDC->SelectObject(&m_Pen);
+    }
+
+private:
+    CDC* m_pDC;
+    int m_iWidth;
+    CPen m_Pen;
+};
+
+}  // namespace
+
+void CBkg::DrawIntoDC(CDC* dc, const RECT* rect) const
+{
+    if (!dc || !rect)
+        return;
+    if (m_Geom == kFlat) {
+        dc->FillSolidRect(*rect, m_Col1);
+        return;
+    }
+    int geom = m_Geom;
+    if (geom < kFlat || geom > kTilted) {
+        gLogger.Log(0, "CBkg::DrawIntoDC, unrecognised bkg geom: %d\n", geom);
+        geom = kLeftRight;
+    }
+    // Pen, brush and clip come back as they were.
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(rect);
+    switch (geom) {
+    case kTopBottom: DrawTopBottom(dc, *rect); break;
+    case kCircular: DrawCircles(dc, *rect); break;
+    case kElliptical: DrawEllipses(dc, *rect); break;
+    case kTilted: DrawTilted(dc, *rect); break;
+    default: DrawLeftRight(dc, *rect); break;
+    }
+    dc->RestoreDC(saved);
+}
+
+void CBkg::DrawLeftRight(CDC* dc, const RECT& r) const
+{
+    dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
+    ShadingPen pen(dc, 1);
+    const double w = static_cast<double>(r.right) - r.left;
+    for (int x = r.left; x <= r.right; ++x) {
+        pen.Use(MixColors(ShadingWeight((x - r.left) / (w + 1.0)), m_Col1, m_Col2));
+        dc->MoveTo(x, r.top);
+        dc->LineTo(x, r.bottom);
+    }
+}
+
+void CBkg::DrawTopBottom(CDC* dc, const RECT& r) const
+{
+    dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
+    ShadingPen pen(dc, 1);
+    const double h = static_cast<double>(r.bottom) - r.top;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        pen.Use(MixColors(ShadingWeight((y - r.top) / (h + 1.0)), m_Col2, m_Col1));
+        dc->MoveTo(r.left, y);
+        dc->LineTo(r.right, y);
+    }
+}
+
+POINT CBkg::CentreIn(const RECT& r) const
+{
+    const double w = static_cast<double>(r.right) - r.left;
+    const double h = static_cast<double>(r.bottom) - r.top;
+    return POINT(TruncToInt(r.left + static_cast<double>(TruncToInt(m_Center.x * w))),
+                 TruncToInt(r.top + static_cast<double>(TruncToInt(m_Center.y * h))));
+}
+
+void CBkg::DrawCircles(CDC* dc, const RECT& r) const
+{
+    dc->SelectStockObject(HOLLOW_BRUSH);
+    ShadingPen pen(dc, 3);
+    const double w = static_cast<double>(r.right) - r.left;
+    const double h = static_cast<double>(r.bottom) - r.top;
+    const POINT c = CentreIn(r);
+    const int radius = TruncToInt(std::sqrt((w / 2) * (w / 2) + (h / 2) * (h / 2)));
+    const int rings = TruncToInt(2.0 * radius);
+    for (int n = rings; n >= 1 && !bAbort; --n) {
+        pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / rings), m_Col2, m_Col1));
+        dc->Ellipse(c.x - n, c.y - n, c.x + n, c.y + n);
+    }
+}
+
+void CBkg::DrawEllipses(CDC* dc, const RECT& r) const
+{
+    dc->SelectStockObject(HOLLOW_BRUSH);
+    ShadingPen pen(dc, 3);
+    const double w = static_cast<double>(r.right) - r.left;
+    const double h = static_cast<double>(r.bottom) - r.top;
+    if (w <= 0.0 || h <= 0.0)
+        return;
+    // The ring through the corners of a centred design is the one at n = m.
+    const double theta = std::atan2(h, w);
+    const double d = std::sqrt(w * w + h * h) / 2.0;
+    const double a = std::cos(theta) * w / 2.0;
+    const double b = std::sin(theta) * h / 2.0;
+    const double s = std::sqrt(a * a + b * b) / d;
+    const std::int64_t rx = TruncToInt(w * s) + 1;
+    const std::int64_t ry = TruncToInt(h * s) + 1;
+    const std::int64_t m = std::max(rx, ry);
+    const POINT c = CentreIn(r);
+    for (std::int64_t n = 2 * m; n >= 1 && !bAbort; --n) {
+        pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / static_cast<double>(m)), m_Col2, m_Col1));
+        const int ea = static_cast<int>(n * rx / m);
+        const int eb = static_cast<int>(n * ry / m);
+        dc->Ellipse(c.x - ea, c.y - eb, c.x + ea, c.y + eb);
+    }
+}
+
+void CBkg::DrawTilted(CDC* dc, const RECT& r) const
+{
+    ShadingPen pen(dc, 2);
+    const double w = static_cast<double>(r.right) - r.left;
+    const double h = static_cast<double>(r.bottom) - r.top;
+    const double length = 2.0 * std::max(w, h);
+    if (!(length > 0.0))
+        return;
+    const CVec pivot((r.left + static_cast<double>(r.right)) / 2.0, (r.top + static_cast<double>(r.bottom)) / 2.0,
+                     0.0);
+    const double angle = DegToRad(m_DegsAngle);
+    const int last = TruncToInt(length);
+    for (int i = TruncToInt(-length); i < last; ++i) {
+        CVec from(-length + r.left, i + static_cast<double>(r.top), 0.0);
+        CVec to(length + r.left, i + static_cast<double>(r.top), 0.0);
+        from.RotateAbout2D(angle, pivot);
+        to.RotateAbout2D(angle, pivot);
+        pen.Use(MixColors(ShadingWeight(i / length), m_Col1, m_Col2));
+        dc->MoveTo(TruncToInt(from.x), TruncToInt(from.y));
+        dc->LineTo(TruncToInt(to.x), TruncToInt(to.y));
+    }
+}
+
+void CBkg::DrawIntoDADC(CDADC* canvas) const
+{
+    if (!canvas || !canvas->m_pDC)
+        return;
+    const RECT whole(0, 0, canvas->Width(), canvas->Height());
+    DrawIntoDC(canvas->m_pDC, &whole);
+}
+
+std::unique_ptr<PackedDib> MakeImageFromBkg(const CBkg& design, int width, int height)
+{
+    CDADC canvas(SIZE(width, height));
+    design.DrawIntoDADC(&canvas);
+    // Through the canvas's own BMP writer and the BMP reader, so the packed
+    // form is the one the program reads everywhere else.
+    std::unique_ptr<PackedDib> dib;
+    std::string path = (std::filesystem::temp_directory_path() / "varist-bkg-XXXXXX").string();
+    const int fd = canvas.IsValid() ? mkstemp(path.data()) : -1;
+    if (fd >= 0) {
+        close(fd);
+        if (canvas.WriteBmpFile(path.c_str())) {
+            if (FILE* f = std::fopen(path.c_str(), "rb")) {
+                dib = ReadBmpFileToPackedDib(f);
+                std::fclose(f);
+            }
+        }
+        std::remove(path.c_str());
+    }
+    if (!dib || !dib->IsValid()) {
+        gLogger.Log(0, "MakeImageFromBkg, imagetodib failed\nrcode=%d", 0);
+        return nullptr;
+    }
+    return dib;
 }

@@ -52,6 +52,15 @@ public:
 
     // The shading weight of t: rippled when the frequency is at least 0.5.
     double ShadingWeight(double t) const;
+
+private:
+    void DrawLeftRight(CDC* dc, const RECT& r) const;
+    void DrawTopBottom(CDC* dc, const RECT& r) const;
+    void DrawCircles(CDC* dc, const RECT& r) const;
+    void DrawEllipses(CDC* dc, const RECT& r) const;
+    void DrawTilted(CDC* dc, const RECT& r) const;
+    // The centre of the circular and elliptical shadings in the rectangle.
+    POINT CentreIn(const RECT& r) const;
 };
 
 // A packed bitmap of the size holding the design; null on failure.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "imaging/Logger.h"
+#include "imaging/PsOp.h"
+#include "imaging/Utils.h"
+#include "platform/gdi/DC.h"
 
 // ---------------------------------------------------------------------------
 // Building and reading
@@ -132,6 +135,68 @@ void CPolygon::RotateAboutCenter(double radians)
     m.Multiply(m, toOrigin);
     for (unsigned i = 0; i < m_NumVertices; ++i)
         m.Transform2D(m_Vertices[i], CVec(m_Vertices[i]));
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void DrawPolygon(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle& style, const CMatrix& m)
+{
+    const unsigned n = poly.GetNumVertices();
+    if (n == 0)
+        return;
+    const int penWidth = TruncToInt(style.m_LineWidth);
+    POINT points[kMaxPolygonVertices];
+    for (unsigned i = 0; i < n; ++i) {
+        CVec mapped;
+        m.TransformPoint(mapped, poly.GetVertices()[i]);
+        points[i] = POINT(TruncToInt(mapped.x), TruncToInt(mapped.y));
+    }
+
+    const bool closed = poly.IsClosed();
+    if (style.m_bFill && !closed)
+        gLogger.Log(1, "Warning, trying to fill open polyline");
+    CPen pen(PS_SOLID, penWidth, style.m_colLine);
+    CBrush fill(style.m_colFill);
+    CBrush* brush = (style.m_bFill && closed) ? &fill : static_cast<CBrush*>(GetStockObject(NULL_BRUSH));
+    CPen* oldPen = dc ? dc->SelectObject(&pen) : nullptr;
+    CBrush* oldBrush = dc ? dc->SelectObject(brush) : nullptr;
+
+    if (ps)
+        ps->SetLineWidth(penWidth);
+    if (closed) {
+        if (dc)
+            dc->Polygon(points, static_cast<int>(n));
+        if (ps) {
+            // The vector copy is filled and outlined whatever the fill flag.
+            ps->SetColor(style.m_colFill);
+            ps->FillPolygon(points, n);
+            ps->SetColor(style.m_colLine);
+            ps->StrokePolygon(points, n);
+        }
+    } else {
+        if (dc) {
+            dc->MoveTo(points[0]);
+            for (unsigned i = 1; i < n; ++i)
+                dc->LineTo(points[i]);
+        }
+        if (ps) {
+            ps->SetColor(style.m_colLine);
+            ps->Polyline(points, n);
+        }
+    }
+    if (dc) {
+        dc->SelectObject(oldPen);
+        dc->SelectObject(oldBrush);
+    }
+}
+
+void DrawPolygonTransformed(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle& style,
+                            const CVec& scale, double angle, const CVec& position)
+{
+    CMatrix m;
+    m.SetScaleRotateTranslate(scale, angle, position);
+    DrawPolygon(dc, ps, poly, style, m);
 }
 
 // ---------------------------------------------------------------------------
