@@ -1,5 +1,5 @@
 // libFuzzer target for the DXF reader: the bytes become a DXF file, which is
-// read, measured, cloned and written back as group lines.
+// read, measured, cloned, drawn and written back as group lines.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "imaging/DADC.h"
 #include "imaging/DxfEntity.h"
 #include "imaging/DxfFile.h"
 #include "imaging/Logger.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 
@@ -30,14 +32,17 @@ const std::string& ScratchPath()
     return path;
 }
 
-void Exercise(const CDxfFile& dxf, FILE* sink)
+void Exercise(const CDxfFile& dxf, FILE* sink, CDADC& canvas)
 {
+    CMatrix toCanvas;
+    toCanvas.SetScaleRotateTranslate(CVec(4, -4, 1), 0.1, CVec(32, 32, 0));
     CVec lo, hi;
     dxf.GetExtents(&lo, &hi, CVec(0.1, 0.1, 0.0));
     for (unsigned i = 0; i < dxf.GetEntityCount(); ++i) {
         const CDxfEntity* e = dxf.GetEntityPtr(i);
         e->GetExtents(&lo, &hi);
         e->WriteGroups(sink, &dxf);
+        e->DrawIntoDC(canvas.m_pDC, toCanvas);
         if (auto clone = e->Clone())
             clone->Rotate(0.5);
         if (const auto* pline = dynamic_cast<const CDxfPline*>(e))
@@ -60,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
+    static CDADC canvas(SIZE(64, 64));
     {
         CDxfFile dxf(ScratchPath().c_str(), nullptr, 1);
-        Exercise(dxf, sink);
+        Exercise(dxf, sink, canvas);
     }
     gLogger.Reset();
     return 0;
