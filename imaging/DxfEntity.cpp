@@ -6,7 +6,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "imaging/DxfFile.h"
 #include "imaging/Logger.h"
@@ -48,6 +50,15 @@ void DxfDebugOut(const char* format, ...)
 void DxfError(const char*, ...) {}
 
 double DxfDegToRad(double degrees) { return degrees * kHalfTurn / 180.0; }
+
+std::string DxfFoldName(const char* name)
+{
+    std::string folded(name ? name : "");
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
 
 void ArbitraryAxis(const CVec& n, CVec* ax, CVec* ay)
 {
@@ -118,7 +129,11 @@ COLORREF LayerPenColor(int colourNumber)
 
 CLayerTable::CLayerTable() { Reset(); }
 
-void CLayerTable::RemoveAll() { m_Layers.clear(); }
+void CLayerTable::RemoveAll()
+{
+    m_ByName.clear();
+    m_Layers.clear();
+}
 
 void CLayerTable::Reset()
 {
@@ -141,14 +156,14 @@ CLayer* CLayerTable::AddLayer(const char* name, int colour, int style, BYTE on)
         DxfError("AddLayer, layer name too long");
         return nullptr;
     }
-    for (const auto& layer : m_Layers) {
-        if (strcasecmp(layer->m_szName, name) == 0) {
-            layer->m_iColor = colour;
-            const COLORREF c = DxfPaletteColor(colour);
-            layer->m_DrawPen.SetColor(c);
-            layer->m_ColorPen.SetColor(c);
-            return layer.get();
-        }
+    const auto existing = m_ByName.find(DxfFoldName(name));
+    if (existing != m_ByName.end()) {
+        CLayer* layer = existing->second;
+        layer->m_iColor = colour;
+        const COLORREF c = DxfPaletteColor(colour);
+        layer->m_DrawPen.SetColor(c);
+        layer->m_ColorPen.SetColor(c);
+        return layer;
     }
     if (m_Layers.size() >= kMaxDxfLayers) {
         DxfError("CLayerTable::AddLayer (%s),\ntoo many layers (%d)", name, static_cast<int>(m_Layers.size()));
@@ -168,6 +183,7 @@ CLayer* CLayerTable::AddLayer(const char* name, int colour, int style, BYTE on)
         layer->m_ColorPen.SetWidth(1);
         layer->m_DrawPen.SetWidth(1);
     }
+    m_ByName.emplace(DxfFoldName(layer->m_szName), layer.get());
     m_Layers.push_back(std::move(layer));
     return m_Layers.back().get();
 }
@@ -179,9 +195,9 @@ CLayer* CLayerTable::GetLayerPtrFromName(const char* name) const
         return nullptr;
     }
     if (name && *name) {
-        for (const auto& layer : m_Layers)
-            if (strcasecmp(layer->m_szName, name) == 0)
-                return layer.get();
+        const auto it = m_ByName.find(DxfFoldName(name));
+        if (it != m_ByName.end())
+            return it->second;
     }
     return m_Layers.front().get();
 }
@@ -658,42 +674,89 @@ bool FaceHas(const CDxfFace& face, int index)
 
 }  // namespace
 
+bool CDxfMesh::TryMerge(size_t a, size_t b)
+{
+    CDxfFace& fa = m_Faces[a];
+    CDxfFace& fb = m_Faces[b];
+    if (fa.m_iCount != 3 || fb.m_iCount != 3)
+        return false;
+    bool shared[3] = {false, false, false};
+    int common = 0;
+    for (int k = 0; k < 3; ++k) {
+        shared[k] = FaceHas(fb, fa.m_Index[k]);
+        common += shared[k] ? 1 : 0;
+    }
+    if (common != 2)
+        return false;
+    if (!NormalsConsistent(GetFaceNormal(static_cast<unsigned>(a)), GetFaceNormal(static_cast<unsigned>(b))))
+        return false;
+    int fourth = -1;
+    for (int k = 0; k < 3; ++k)
+        if (!FaceHas(fa, fb.m_Index[k]))
+            fourth = fb.m_Index[k];
+    if (fourth < 0) {
+        DxfError("MergeTriangles, Error: could not find 4th point");
+        return false;
+    }
+    // Between the two shared corners, keeping a's order.
+    if (shared[0] && shared[1])
+        fa = CDxfFace{4, {fa.m_Index[0], fourth, fa.m_Index[1], fa.m_Index[2]}};
+    else if (shared[1] && shared[2])
+        fa = CDxfFace{4, {fa.m_Index[0], fa.m_Index[1], fourth, fa.m_Index[2]}};
+    else
+        fa = CDxfFace{4, {fa.m_Index[0], fa.m_Index[1], fa.m_Index[2], fourth}};
+    fb.m_iCount = 0;
+    return true;
+}
+
 void CDxfMesh::MergeTriangles()
 {
-    const size_t n = m_Faces.size();
-    for (size_t a = 0; a < n; ++a) {
-        for (size_t b = a + 1; b < n && m_Faces[a].m_iCount == 3; ++b) {
-            CDxfFace& fa = m_Faces[a];
-            CDxfFace& fb = m_Faces[b];
-            if (fb.m_iCount != 3)
-                continue;
-            bool shared[3] = {false, false, false};
-            int common = 0;
-            for (int k = 0; k < 3; ++k) {
-                shared[k] = FaceHas(fb, fa.m_Index[k]);
-                common += shared[k] ? 1 : 0;
-            }
-            if (common != 2)
-                continue;
-            if (!NormalsConsistent(GetFaceNormal(static_cast<unsigned>(a)), GetFaceNormal(static_cast<unsigned>(b))))
-                continue;
-            int fourth = -1;
-            for (int k = 0; k < 3; ++k)
-                if (!FaceHas(fa, fb.m_Index[k]))
-                    fourth = fb.m_Index[k];
-            if (fourth < 0) {
-                DxfError("MergeTriangles, Error: could not find 4th point");
-                continue;
-            }
-            // Between the two shared corners, keeping a's order.
-            if (shared[0] && shared[1])
-                fa = CDxfFace{4, {fa.m_Index[0], fourth, fa.m_Index[1], fa.m_Index[2]}};
-            else if (shared[1] && shared[2])
-                fa = CDxfFace{4, {fa.m_Index[0], fa.m_Index[1], fourth, fa.m_Index[2]}};
-            else
-                fa = CDxfFace{4, {fa.m_Index[0], fa.m_Index[1], fa.m_Index[2], fourth}};
-            fb.m_iCount = 0;
+    // Every triangle is paired with the later triangles in order; only those
+    // that share two corners with it can merge, so they are found through
+    // the pairs of corners (edges) each triangle holds: a large mesh is
+    // merged in linear rather than quadratic time.
+    auto edgeKey = [](int i, int j) {
+        const auto lo = static_cast<std::uint32_t>(std::min(i, j));
+        const auto hi = static_cast<std::uint32_t>(std::max(i, j));
+        return static_cast<std::uint64_t>(lo) << 32 | hi;
+    };
+    auto distinct = [](const CDxfFace& f) {
+        return f.m_Index[0] != f.m_Index[1] && f.m_Index[1] != f.m_Index[2] && f.m_Index[0] != f.m_Index[2];
+    };
+    std::unordered_map<std::uint64_t, std::vector<size_t>> byEdge;
+    for (size_t f = 0; f < m_Faces.size(); ++f) {
+        const CDxfFace& face = m_Faces[f];
+        if (face.m_iCount != 3)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int i = face.m_Index[k];
+            const int j = face.m_Index[(k + 1) % 3];
+            std::vector<size_t>& faces = byEdge[edgeKey(i, j)];
+            if (i != j && (faces.empty() || faces.back() != f))
+                faces.push_back(f);
         }
+    }
+    std::vector<size_t> partners;
+    for (size_t a = 0; a < m_Faces.size(); ++a) {
+        const CDxfFace& fa = m_Faces[a];
+        if (fa.m_iCount != 3)
+            continue;
+        // A triangle with a repeated corner has no plane to share.
+        if (!distinct(fa))
+            continue;
+        partners.clear();
+        for (int k = 0; k < 3; ++k) {
+            const auto it = byEdge.find(edgeKey(fa.m_Index[k], fa.m_Index[(k + 1) % 3]));
+            if (it != byEdge.end())
+                for (size_t b : it->second)
+                    if (b > a)
+                        partners.push_back(b);
+        }
+        std::sort(partners.begin(), partners.end());
+        partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+        for (size_t b : partners)
+            if (TryMerge(a, b))
+                break;
     }
 }
 
@@ -800,6 +863,10 @@ void CDxfPgonMesh::AddPoint(const CVec& p)
         m_Points.push_back(p);
         return;
     }
+    // Once per mesh: a file may follow a small mesh with any number of points.
+    if (m_bToldTooMany)
+        return;
+    m_bToldTooMany = true;
     DxfMsgBox("CDxfPgonMesh::AddPoint, too many points\nM=%d N=%d NumPoints=%d", static_cast<int>(m_M),
               static_cast<int>(m_N), static_cast<int>(m_Points.size()));
 }

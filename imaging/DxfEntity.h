@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@ void DxfDebugOut(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void DxfError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 double DxfDegToRad(double degrees);
+// The name in lower case: layer and block names match without regard to case.
+std::string DxfFoldName(const char* name);
 // The DXF arbitrary-axis algorithm: the object x and y axes of the plane whose
 // normal is n, both normalised.
 void ArbitraryAxis(const CVec& n, CVec* ax, CVec* ay);
@@ -93,6 +96,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CLayer>> m_Layers;
+    std::unordered_map<std::string, CLayer*> m_ByName;  // folded names
 };
 
 // ---------------------------------------------------------------------------
@@ -347,6 +351,9 @@ public:
     const CDxfFace& GetFace(unsigned f) const { return m_Faces[f]; }
 
 private:
+    // Merges triangle b into triangle a when they share an edge and a plane.
+    bool TryMerge(size_t a, size_t b);
+
     // Slot 0 stays empty so that the one-based indices of the faces fit.
     std::vector<CVec> m_Points;
     std::vector<CDxfFace> m_Faces;
@@ -370,7 +377,8 @@ public:
     void SetM(unsigned m);
     void SetN(unsigned n);
     void SetFlags(int flags);
-    // Appends while fewer than M x N points are held.
+    // Appends while fewer than M x N points are held; the first point too
+    // many is reported.
     void AddPoint(const CVec& p);
 
     unsigned GetM() const { return m_M; }
@@ -391,6 +399,7 @@ private:
     unsigned m_NumFaces = 0;
     int m_iFlags = 0;
     std::vector<CVec> m_Points;
+    bool m_bToldTooMany = false;
 };
 
 class CDxfInsert : public CDxfEntity {

@@ -70,6 +70,7 @@ void CDxfFile::ResetDrawing()
     m_Entities.RemoveAll();
     // Blocks go too: their entities name layers of the table emptied below.
     m_Blocks.clear();
+    m_BlocksByName.clear();
     m_Layers.Reset();
     m_pCurrentLayer = m_Layers.GetLayerPtrFromName("0");
     m_Scale = 1.0;
@@ -860,6 +861,7 @@ CDxfBlock* CDxfFile::AddBlock(const CDxfBlock& block)
         return existing;
     }
     m_Blocks.push_back(std::make_unique<CDxfBlock>(block));
+    m_BlocksByName.emplace(DxfFoldName(block.GetName()), m_Blocks.back().get());
     return m_Blocks.back().get();
 }
 
@@ -867,10 +869,8 @@ CDxfBlock* CDxfFile::FindBlock(const char* name) const
 {
     if (!name)
         return nullptr;
-    for (const auto& block : m_Blocks)
-        if (strcasecmp(block->GetName(), name) == 0)
-            return block.get();
-    return nullptr;
+    const auto it = m_BlocksByName.find(DxfFoldName(name));
+    return it == m_BlocksByName.end() ? nullptr : it->second;
 }
 
 // ---------------------------------------------------------------------------

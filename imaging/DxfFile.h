@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "imaging/DxfEntity.h"
@@ -113,6 +114,7 @@ private:
     CEntList m_Entities;
     CLayerTable m_Layers;
     std::vector<std::unique_ptr<CDxfBlock>> m_Blocks;
+    std::unordered_map<std::string, CDxfBlock*> m_BlocksByName;  // folded names
     int m_iSpacesFlag = 0;
     double m_ViewTwist = 0.0;  // radians
     CLayer* m_pCurrentLayer = nullptr;

@@ -353,6 +353,34 @@ TEST(DxfMesh, TrianglesSharingAnEdgeMergeIntoAQuadrilateral)
     EXPECT_EQ(mesh.GetPoint(6), CVec());
 }
 
+TEST(DxfMesh, ALargeTriangulatedGridMergesIntoItsCells)
+{
+    // Each cell of a flat grid as two triangles sharing its diagonal.
+    constexpr int kCells = 150;
+    constexpr int kSide = kCells + 1;
+    CDxfMesh mesh;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            mesh.AddVertexOrFace(CVec(x, y, 0), 192, CDxfFace());
+    auto corner = [](int x, int y) { return 1 + y * kSide + x; };
+    for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x) {
+            mesh.AddVertexOrFace(CVec(), 128, CDxfFace{3, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), 0}});
+            mesh.AddVertexOrFace(CVec(), 128, CDxfFace{3, {corner(x, y), corner(x + 1, y + 1), corner(x, y + 1), 0}});
+        }
+    // A triangle with a repeated corner has no plane and stays as it is.
+    mesh.AddVertexOrFace(CVec(), 128, CDxfFace{3, {1, 2, 2, 0}});
+    mesh.MergeTriangles();
+    for (unsigned f = 0; f + 1 < mesh.GetNumFaces(); f += 2) {
+        ASSERT_EQ(mesh.GetFace(f).m_iCount, 4) << f;
+        ASSERT_EQ(mesh.GetFace(f + 1).m_iCount, 0) << f;
+    }
+    EXPECT_EQ(mesh.GetFace(mesh.GetNumFaces() - 1).m_iCount, 3);
+    const CDxfFace& first = mesh.GetFace(0);
+    EXPECT_EQ(std::vector<int>(first.m_Index, first.m_Index + 4),
+              (std::vector<int>{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}));
+}
+
 TEST(DxfMesh, PolygonMeshCountsFacesAndBoundsItsPoints)
 {
     MessageRecorder boxes;
@@ -370,6 +398,8 @@ TEST(DxfMesh, PolygonMeshCountsFacesAndBoundsItsPoints)
         mesh.AddPoint(CVec(i, 0, 0));
     EXPECT_EQ(mesh.GetNumPoints(), 12u);
     EXPECT_TRUE(boxes.Saw("CDxfPgonMesh::AddPoint, too many points"));
+    mesh.AddPoint(CVec());
+    EXPECT_EQ(boxes.messages.size(), 2u);  // the clone's box and one for the surplus
     EXPECT_NE(mesh.Clone(), nullptr);
 
     // Sizes whose product overflows 32 bits (or is absurd) hold nothing.
