@@ -1,7 +1,5 @@
 #include "imaging/DxfEntity.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
