@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "imaging/AtomicFile.h"
+#include "imaging/DibFormat.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/PackedDib.h"
@@ -16,52 +18,6 @@ namespace {
 
 constexpr unsigned kLowMemoryBytes = 8000000;
 constexpr size_t kWriteBlockBytes = 32768;
-
-void PutU16(FILE* f, unsigned v)
-{
-    std::fputc(static_cast<int>(v & 0xFF), f);
-    std::fputc(static_cast<int>((v >> 8) & 0xFF), f);
-}
-
-void PutU32(FILE* f, std::uint32_t v)
-{
-    PutU16(f, v & 0xFFFF);
-    PutU16(f, v >> 16);
-}
-
-// Writes through a temporary file renamed over the target at the end, so a
-// failed write never leaves half a file in place of a good one.
-class AtomicFile {
-public:
-    explicit AtomicFile(const char* path) : m_Path(path), m_Temp(std::string(path) + ".part")
-    {
-        m_File = std::fopen(m_Temp.c_str(), "wb");
-    }
-    ~AtomicFile()
-    {
-        if (m_File) {
-            std::fclose(m_File);
-            std::remove(m_Temp.c_str());
-        }
-    }
-    FILE* get() const { return m_File; }
-    bool Commit()
-    {
-        const bool flushed = std::fflush(m_File) == 0 && !std::ferror(m_File);
-        const bool closed = std::fclose(m_File) == 0;
-        m_File = nullptr;
-        if (!flushed || !closed || std::rename(m_Temp.c_str(), m_Path.c_str()) != 0) {
-            std::remove(m_Temp.c_str());
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string m_Path;
-    std::string m_Temp;
-    FILE* m_File = nullptr;
-};
 
 }  // namespace
 
@@ -119,7 +75,7 @@ CDADC::CDADC(const CDADC& other, const RECT& selection)
 
 CDADC::CDADC(const char* path)
 {
-    std::unique_ptr<PackedDib> dib = LoadImageFile(path);
+    std::unique_ptr<PackedDib> dib = LoadImageFile(path, -1);
     if (!dib) {
         gLogger.Log(1, "CDADC constructor could not read <%s>\n", path ? path : "");
         return;
@@ -130,8 +86,11 @@ CDADC::CDADC(const char* path)
         return;
     }
     const RECT whole(0, 0, size.cx, size.cy);
-    if (!PaintPackedDib(*this, whole, *dib, whole))
+    if (!PaintPackedDib(*this, whole, *dib, whole)) {
         gLogger.Log(1, "CDADC(%s) PaintDIB failed", path);
+        // A picture that could not be painted is no picture: no canvas.
+        Release();
+    }
 }
 
 CDADC::~CDADC() { Release(); }
@@ -363,23 +322,7 @@ bool CDADC::WriteBmpFile(const char* path) const
         return false;
     }
     FILE* f = file.get();
-    PutU16(f, m_FileHeader.bfType);
-    PutU32(f, m_FileHeader.bfSize);
-    PutU16(f, m_FileHeader.bfReserved1);
-    PutU16(f, m_FileHeader.bfReserved2);
-    PutU32(f, m_FileHeader.bfOffBits);
-    const BITMAPINFOHEADER& h = m_BitmapInfo.bmiHeader;
-    PutU32(f, h.biSize);
-    PutU32(f, static_cast<std::uint32_t>(h.biWidth));
-    PutU32(f, static_cast<std::uint32_t>(h.biHeight));
-    PutU16(f, h.biPlanes);
-    PutU16(f, h.biBitCount);
-    PutU32(f, h.biCompression);
-    PutU32(f, h.biSizeImage);
-    PutU32(f, static_cast<std::uint32_t>(h.biXPelsPerMeter));
-    PutU32(f, static_cast<std::uint32_t>(h.biYPelsPerMeter));
-    PutU32(f, h.biClrUsed);
-    PutU32(f, h.biClrImportant);
+    WriteBmpHeaders(f, m_FileHeader, m_BitmapInfo.bmiHeader);
     if (std::ferror(f))
         return false;
     if (!WriteBitmap(f) || !file.Commit()) {
@@ -444,7 +387,7 @@ bool CDADC::WriteImageFile(const char* path) const
     }
     if (strcasecmp(dot + 1, "bmp") == 0)
         return WriteBmpFile(path);
-    return VicWriteImageFile(path, *this);
+    return VicWriteImageFile(path, this, GetImageTypeFromExtension(path));
 }
 
 bool CDADC::ReadCacheFile(const char* path)

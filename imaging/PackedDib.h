@@ -1,13 +1,14 @@
-// A packed device-independent bitmap: the 40-byte info header (or a 12-byte
-// core header), the colour table and the rows, in one owned buffer with the
-// layout of the format, so that the clipboard and the image cache can pass
-// it around whole.
+// A packed device-independent bitmap: the info header (40 bytes, a 12-byte
+// core header or another size the format allows), the colour table and the
+// rows, in one owned buffer with the layout of the format, so that the
+// clipboard and the image cache can pass it around whole.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "imaging/DibFormat.h"
 #include "platform/sys/WinTypes.h"
 
 class CDADC;
@@ -19,34 +20,38 @@ public:
 
     bool IsValid() const { return m_bValid; }
     const std::vector<BYTE>& Bytes() const { return m_Bytes; }
-    int Width() const { return m_iWidth; }
+    const DibLayout& Layout() const { return m_Layout; }
+    int Width() const { return m_Layout.width; }
     // Always positive; TopDown tells the row order.
-    int Height() const { return m_iHeight; }
-    bool TopDown() const { return m_bTopDown; }
-    int BitCount() const { return m_iBitCount; }
-    DWORD Compression() const { return m_dwCompression; }
-    int HeaderSize() const { return m_iHeaderSize; }
+    int Height() const { return m_Layout.height; }
+    bool TopDown() const { return m_Layout.topDown; }
+    int BitCount() const { return m_Layout.bitCount; }
+    DWORD Compression() const { return m_Layout.compression; }
+    int HeaderSize() const { return m_Layout.headerSize; }
+    // Entries of the colour table and its size in bytes.
+    int ColorCount() const { return m_Layout.paletteEntries; }
+    size_t PaletteSize() const { return m_Layout.tableEnd - m_Layout.paletteOffset; }
     // Offset of the rows within Bytes().
-    size_t BitsOffset() const { return m_BitsOffset; }
-    size_t Stride() const { return m_Stride; }
+    size_t BitsOffset() const { return m_Layout.tableEnd; }
+    size_t Stride() const { return m_Layout.stride; }
 
 private:
     std::vector<BYTE> m_Bytes;
+    DibLayout m_Layout;
     bool m_bValid = false;
-    int m_iWidth = 0;
-    int m_iHeight = 0;
-    bool m_bTopDown = false;
-    int m_iBitCount = 0;
-    DWORD m_dwCompression = 0;
-    int m_iHeaderSize = 0;
-    size_t m_BitsOffset = 0;
-    size_t m_Stride = 0;
 };
 
-// Reads a BMP file from an open stream into a packed bitmap; null when the
-// file is not a BMP file this program can read.
+// Reads a BMP file from an open stream into a packed bitmap, with the rows
+// moved up to the end of the colour table; null when the file is not a
+// well-formed BMP file.
 std::unique_ptr<PackedDib> ReadBmpFileToPackedDib(FILE* file);
 
-// Paints the source rectangle of the bitmap into the target rectangle of the
-// canvas (stretched when the sizes differ); false when it cannot.
+// Paints the source rectangle of the bitmap (any depth the format allows)
+// into the target rectangle of the canvas, stretched when the sizes differ;
+// false when it cannot (a level-1 entry says so).
 bool PaintPackedDib(CDADC& target, const RECT& targetRect, const PackedDib& dib, const RECT& sourceRect);
+
+// The bitmap's width and height; 0, 0 after a message for a missing one.
+SIZE GetDibSize(const PackedDib* dib);
+// A copy of the bitmap; null after a message for a missing one.
+std::unique_ptr<PackedDib> CopyGlobalHandle(const PackedDib* dib);
