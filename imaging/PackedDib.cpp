@@ -37,7 +37,19 @@ std::unique_ptr<PackedDib> ReadBmpFileToPackedDib(FILE* file)
     if (!layout.core && layout.headerSize >= 36)
         PutLE32(packed.data() + 32, static_cast<std::uint32_t>(layout.paletteEntries));
     auto result = std::make_unique<PackedDib>(std::move(packed));
-    return result->IsValid() ? std::move(result) : nullptr;
+    if (!result->IsValid())
+        return nullptr;
+    // Rows that are not plain 24-bit ones are decoded once here, so a bitmap
+    // handed on always paints.
+    if (result->BitCount() != 24 || result->IsCompressed()) {
+        VicImage trial;
+        const BYTE* p = result->Bytes().data();
+        if (trial.Allocate(result->Width(), result->Height()) != kVicOk ||
+            DecodeDib(result->Layout(), p, p + result->BitsOffset(), result->Bytes().size() - result->BitsOffset(),
+                      trial.Surface()) != kVicOk)
+            return nullptr;
+    }
+    return result;
 }
 
 namespace {

@@ -27,6 +27,7 @@ public:
     bool TopDown() const { return m_Layout.topDown; }
     int BitCount() const { return m_Layout.bitCount; }
     DWORD Compression() const { return m_Layout.compression; }
+    bool IsCompressed() const { return m_Layout.IsCompressed(); }
     int HeaderSize() const { return m_Layout.headerSize; }
     // Entries of the colour table and its size in bytes.
     int ColorCount() const { return m_Layout.paletteEntries; }
@@ -43,7 +44,7 @@ private:
 
 // Reads a BMP file from an open stream into a packed bitmap, with the rows
 // moved up to the end of the colour table; null when the file is not a
-// well-formed BMP file.
+// well-formed BMP file whose rows all decode.
 std::unique_ptr<PackedDib> ReadBmpFileToPackedDib(FILE* file);
 
 // Paints the source rectangle of the bitmap (any depth the format allows)
