@@ -24,6 +24,9 @@ struct PcxHeader {
     size_t bytesPerLine = 0;  // per plane
     bool rle = true;
     size_t LineBytes() const { return bytesPerLine * static_cast<size_t>(planes); }
+    // Red, green, blue (and alpha) planes of 8 bits; every other layout
+    // holds palette indices.
+    bool IsTrueColour() const { return bitsPerPixel == 8 && planes >= 3; }
 };
 
 bool IsSupportedLayout(int bits, int planes)
@@ -84,7 +87,7 @@ PcxPalette ReadPalette(const PcxHeader& h, const BYTE* data, size_t size)
         }
     } else if (h.bitsPerPixel == 1 && h.planes == 1) {
         std::memset(palette.bgr[1], 255, 3);
-    } else if (h.planes < 3) {
+    } else if (!h.IsTrueColour()) {
         rgb = data + 16;
         entries = 16;
     }
@@ -140,7 +143,7 @@ void ConvertLine(const PcxHeader& h, const PcxPalette& palette, const BYTE* line
 {
     const size_t bpl = h.bytesPerLine;
     for (int x = 0; x < h.width; ++x, out += 3) {
-        if (h.planes >= 3) {
+        if (h.IsTrueColour()) {
             out[0] = line[2 * bpl + x];
             out[1] = line[bpl + x];
             out[2] = line[x];

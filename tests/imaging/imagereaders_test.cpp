@@ -282,6 +282,20 @@ TEST(ImageReaders, OneBitPcxAndGreyPictures)
         EXPECT_EQ(pcx.GetPixelClamped(x, 1), x % 2 ? kWhite : kBlack) << x;
     }
 
+    // One bit in four planes: sixteen colours from the header's palette.
+    Bytes ega = MakePcxHeader(3, 1, 1, 4, 2);
+    ega[16 + 3 * 5] = 200;  // entry 5 red
+    ega[16 + 3 * 10 + 2] = 90;  // entry 10 blue
+    // Pixel 0 has index 5 (planes 0 and 2), pixel 1 index 10 (planes 1 and 3).
+    for (BYTE v : {0x80, 0, 0x40, 0, 0x80, 0, 0x40, 0})
+        ega.push_back(v);
+    WriteBytes(dir.file("ega.pcx"), ega);
+    CDADC sixteen(dir.file("ega.pcx").c_str());
+    ASSERT_EQ(sixteen.GetSize(), SIZE(3, 1));
+    EXPECT_EQ(sixteen.GetPixelClamped(0, 0), RGB(200, 0, 0));
+    EXPECT_EQ(sixteen.GetPixelClamped(1, 0), RGB(0, 0, 90));
+    EXPECT_EQ(sixteen.GetPixelClamped(2, 0), RGB(0, 0, 0));
+
     WriteBytes(dir.file("grey.tga"), Concat({MakeTgaHeader(3, 2, 1, 8, 0x20), {10, 250}}));
     CDADC tga(dir.file("grey.tga").c_str());
     EXPECT_EQ(tga.GetPixelClamped(0, 0), RGB(10, 10, 10));
