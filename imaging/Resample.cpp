@@ -126,20 +126,43 @@ bool RotateByQuarters(int quarters, const DibSurface& source, const DibSurface& 
     const bool sideways = quarters % 2 != 0;
     if (target.width != (sideways ? h : w) || target.height != (sideways ? w : h))
         return false;
-    for (int y = 0; y < target.height; ++y) {
-        BYTE* out = target.Row(y);
-        for (int x = 0; x < target.width; ++x, out += 3) {
-            int sx, sy;  // counter-clockwise on the screen
-            switch (quarters) {
-            case 0: sx = x; sy = y; break;
-            case 1: sx = w - 1 - y; sy = x; break;
-            case 2: sx = w - 1 - x; sy = h - 1 - y; break;
-            default: sx = y; sy = h - 1 - x; break;
+    // In tiles, so the columns read from the source stay in the cache.
+    constexpr int kTile = 64;
+    for (int ty = 0; ty < target.height; ty += kTile) {
+        for (int tx = 0; tx < target.width; tx += kTile) {
+            const int yEnd = std::min(ty + kTile, target.height), xEnd = std::min(tx + kTile, target.width);
+            for (int y = ty; y < yEnd; ++y) {
+                BYTE* out = target.Row(y) + 3 * tx;
+                for (int x = tx; x < xEnd; ++x, out += 3) {
+                    int sx, sy;  // counter-clockwise on the screen
+                    switch (quarters) {
+                    case 0: sx = x; sy = y; break;
+                    case 1: sx = w - 1 - y; sy = x; break;
+                    case 2: sx = w - 1 - x; sy = h - 1 - y; break;
+                    default: sx = y; sy = h - 1 - x; break;
+                    }
+                    std::memcpy(out, source.Row(sy) + 3 * sx, 3);
+                }
             }
-            std::memcpy(out, source.Row(sy) + 3 * sx, 3);
         }
     }
     return true;
+}
+
+// The columns [first, last) of a target row where lo <= a + b x <= hi may
+// hold, widened by a pixel (the exact test is made per pixel).
+void NarrowSpan(double a, double b, double lo, double hi, double& first, double& last)
+{
+    if (b == 0) {
+        if (a < lo || a > hi)
+            last = first;
+        return;
+    }
+    double from = (lo - a) / b, to = (hi - a) / b;
+    if (from > to)
+        std::swap(from, to);
+    first = std::max(first, std::floor(from) - 1);
+    last = std::min(last, std::ceil(to) + 2);
 }
 
 // Bilinear sampling of the turned picture; target pixels whose centres
@@ -151,25 +174,29 @@ void RotateSampled(double radians, const DibSurface& source, const DibSurface& t
     const int lastX = source.width - 1, lastY = source.height - 1;
     for (int y = 0; y < target.height; ++y) {
         const double dy = y + 0.5 - target.height / 2.0;
-        BYTE* out = target.Row(y);
-        for (int x = 0; x < target.width; ++x, out += 3) {
-            const double dx = x + 0.5 - target.width / 2.0;
-            // The inverse turn: where this target pixel's centre was in the source.
-            const double sx = dx * c - dy * s + sw / 2.0;
-            const double sy = dx * s + dy * c + sh / 2.0;
+        // Source position of column x: sx = ax + x c, sy = ay + x s.
+        const double dx0 = 0.5 - target.width / 2.0;
+        const double ax = dx0 * c - dy * s + sw / 2.0, ay = dx0 * s + dy * c + sh / 2.0;
+        double first = 0, last = target.width;
+        NarrowSpan(ax, c, 0, sw, first, last);
+        NarrowSpan(ay, s, 0, sh, first, last);
+        BYTE* row = target.Row(y);
+        for (int x = static_cast<int>(first); x < static_cast<int>(last); ++x) {
+            const double sx = ax + x * c, sy = ay + x * s;
             if (!(sx >= 0 && sx <= sw && sy >= 0 && sy <= sh))
                 continue;
             const double u = sx - 0.5, v = sy - 0.5;
             const double fu = std::floor(u), fv = std::floor(v);
             const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-            const int ax = static_cast<int>((u - fu) * 256.0), ay = static_cast<int>((v - fv) * 256.0);
+            const int wx = static_cast<int>((u - fu) * 256.0), wy = static_cast<int>((v - fv) * 256.0);
             const BYTE* r0 = source.Row(std::clamp(y0, 0, lastY));
             const BYTE* r1 = source.Row(std::clamp(y0 + 1, 0, lastY));
             const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
+            BYTE* out = row + 3 * x;
             for (int k = 0; k < 3; ++k) {
-                const int top = r0[c0 + k] * (256 - ax) + r0[c1 + k] * ax;
-                const int bottom = r1[c0 + k] * (256 - ax) + r1[c1 + k] * ax;
-                out[k] = static_cast<BYTE>((top * (256 - ay) + bottom * ay + 32768) >> 16);
+                const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
+                const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
+                out[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
             }
         }
     }
