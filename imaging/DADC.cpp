@@ -81,6 +81,18 @@ CDADC::CDADC(const char* path)
         return;
     }
     const SIZE size(dib->Width(), dib->Height());
+    // The loaders' bitmaps already have the canvas's layout: their rows are
+    // taken over instead of copied.
+    if (CanTakeRowsOf(*dib) && MakeDeviceContext(size)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = size.cy;
+        const size_t offset = dib->BitsOffset();
+        std::unique_ptr<BYTE[]> memory = dib->ReleaseBytes();
+        BYTE* bits = memory.get() + offset;
+        TakePixelMemory(std::move(memory), bits, info);
+        return;
+    }
     if (!ConstructForSize(size)) {
         gLogger.Log(1, "CDADC(%s) could not construct for size(%d,%d)", path, size.cx, size.cy);
         return;
@@ -106,7 +118,15 @@ void CDADC::Release()
     m_iImageSize = 0;
 }
 
-bool CDADC::ConstructForSize(const SIZE& size)
+bool CDADC::CanTakeRowsOf(const PackedDib& dib)
+{
+    const DibLayout& l = dib.Layout();
+    return dib.IsValid() && l.bitCount == 24 && l.compression == BI_RGB && !l.topDown &&
+           l.headerSize == kBmpInfoHeaderBytes && l.tableEnd == kBmpInfoHeaderBytes &&
+           l.UncompressedBytes() <= 0xFFFFFFFFull;
+}
+
+bool CDADC::MakeDeviceContext(const SIZE& size)
 {
     if (!m_pDC)
         m_pDC = new (std::nothrow) CDC();
@@ -115,6 +135,13 @@ bool CDADC::ConstructForSize(const SIZE& size)
         return false;
     }
     m_pDC->SetStretchBltMode(COLORONCOLOR);
+    return true;
+}
+
+bool CDADC::ConstructForSize(const SIZE& size)
+{
+    if (!MakeDeviceContext(size))
+        return false;
     hDib.reset();
     pBits = nullptr;
     m_iStride = 0;
@@ -171,16 +198,24 @@ bool CDADC::InitData(const BITMAPINFO* info)
         gLogger.LogLastError(2, "CreateDIBSection", "CDADC InitData");
         return false;
     }
-    hDib.reset(memory);
-    pBits = memory;
+    TakePixelMemory(std::unique_ptr<BYTE[]>(memory), memory, *info);
+    return true;
+}
+
+void CDADC::TakePixelMemory(std::unique_ptr<BYTE[]> memory, BYTE* bits, const BITMAPINFO& info)
+{
+    const LONG width = info.bmiHeader.biWidth;
+    const LONG height = info.bmiHeader.biHeight;
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    hDib = std::move(memory);
+    pBits = bits;
     m_Size = SIZE(width, height);
     m_iStride = static_cast<UINT>(stride);
-    m_iImageSize = static_cast<UINT>(imageSize);
+    m_iImageSize = static_cast<UINT>(stride * static_cast<std::uint64_t>(height));
     m_FileHeader = BITMAPFILEHEADER{};
     m_FileHeader.bfSize = m_iImageSize + 54;
-    m_BitmapInfo = *info;
+    m_BitmapInfo = info;
     m_pDC->AttachSurface(DibSurface{pBits, width, height, static_cast<int>(stride)});
-    return true;
 }
 
 CDADC* CDADC::CreateBitmapDADC(const PackedDib* dib, double borderPercent, COLORREF borderColour)

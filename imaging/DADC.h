@@ -72,7 +72,7 @@ public:
     CDC* m_pDC = nullptr;
     BYTE* pBits = nullptr;
     SIZE m_Size;
-    std::unique_ptr<BYTE[]> hDib;  // owns the pixel memory
+    std::unique_ptr<BYTE[]> hDib;  // owns the pixel memory (pBits may lie past its start)
     UINT m_iStride = 0;
     UINT m_iImageSize = 0;
     BITMAPINFO m_BitmapInfo{};
@@ -80,6 +80,12 @@ public:
 
 private:
     void Release();
+    bool MakeDeviceContext(const SIZE& size);
+    // Makes memory (of which bits is the first stored row) the canvas's
+    // pixel memory for the description's size.
+    void TakePixelMemory(std::unique_ptr<BYTE[]> memory, BYTE* bits, const BITMAPINFO& info);
+    // Whether the bitmap's buffer can become a canvas's pixel memory as it is.
+    static bool CanTakeRowsOf(const PackedDib& dib);
 };
 
 // A copy scaled by |factor| (nearest sampling); null on bad input.

@@ -1,6 +1,7 @@
 #include "imaging/PackedDib.h"
 
 #include <cstring>
+#include <new>
 
 #include "imaging/ByteOrder.h"
 #include "imaging/DADC.h"
@@ -8,16 +9,47 @@
 #include "imaging/Logger.h"
 #include "platform/gdi/DC.h"
 
-PackedDib::PackedDib(std::vector<BYTE> bytes) : m_Bytes(std::move(bytes))
+PackedDib::PackedDib(const std::vector<BYTE>& bytes)
+    : m_Bytes(new (std::nothrow) BYTE[bytes.size()]), m_Size(m_Bytes ? bytes.size() : 0)
 {
+    if (m_Size > 0)
+        std::memcpy(m_Bytes.get(), bytes.data(), m_Size);
+    Check();
+}
+
+PackedDib::PackedDib(std::unique_ptr<BYTE[]> bytes, size_t size) : m_Bytes(std::move(bytes)), m_Size(size)
+{
+    if (!m_Bytes)
+        m_Size = 0;
+    Check();
+}
+
+PackedDib::PackedDib(const PackedDib& other)
+    : m_Bytes(new (std::nothrow) BYTE[other.m_Size]), m_Size(m_Bytes ? other.m_Size : 0)
+{
+    if (m_Size > 0)
+        std::memcpy(m_Bytes.get(), other.m_Bytes.get(), m_Size);
+    Check();
+}
+
+void PackedDib::Check()
+{
+    m_bValid = false;
     DibLayout layout;
-    if (ParseDibHeader(m_Bytes.data(), m_Bytes.size(), &layout) != kVicOk)
+    if (ParseDibHeader(m_Bytes.get(), m_Size, &layout) != kVicOk)
         return;
     // Compressed rows are checked run by run when they are decoded.
-    if (!layout.IsCompressed() && layout.tableEnd + layout.UncompressedBytes() > m_Bytes.size())
+    if (!layout.IsCompressed() && layout.tableEnd + layout.UncompressedBytes() > m_Size)
         return;
     m_Layout = layout;
     m_bValid = true;
+}
+
+std::unique_ptr<BYTE[]> PackedDib::ReleaseBytes()
+{
+    m_bValid = false;
+    m_Size = 0;
+    return std::move(m_Bytes);
 }
 
 std::unique_ptr<PackedDib> ReadBmpFileToPackedDib(FILE* file)
@@ -31,21 +63,25 @@ std::unique_ptr<PackedDib> ReadBmpFileToPackedDib(FILE* file)
         return nullptr;
     // Header and table, then the rows: a packed bitmap has no gap between them.
     const BYTE* dib = bytes.data() + kBmpFileHeaderBytes;
-    std::vector<BYTE> packed(dib, dib + layout.tableEnd);
-    packed.insert(packed.end(), bytes.begin() + static_cast<long>(bitsOffset), bytes.end());
+    const size_t rows = bytes.size() - bitsOffset;
+    std::unique_ptr<BYTE[]> packed(new (std::nothrow) BYTE[layout.tableEnd + rows]);
+    if (!packed)
+        return nullptr;
+    std::memcpy(packed.get(), dib, layout.tableEnd);
+    std::memcpy(packed.get() + layout.tableEnd, bytes.data() + bitsOffset, rows);
     // A table cut to the room the file leaves says so in its header.
     if (!layout.core && layout.headerSize >= 36)
-        PutLE32(packed.data() + 32, static_cast<std::uint32_t>(layout.paletteEntries));
-    auto result = std::make_unique<PackedDib>(std::move(packed));
+        PutLE32(packed.get() + 32, static_cast<std::uint32_t>(layout.paletteEntries));
+    auto result = std::make_unique<PackedDib>(std::move(packed), layout.tableEnd + rows);
     if (!result->IsValid())
         return nullptr;
     // Rows that are not plain 24-bit ones are decoded once here, so a bitmap
     // handed on always paints.
     if (result->BitCount() != 24 || result->IsCompressed()) {
         VicImage trial;
-        const BYTE* p = result->Bytes().data();
+        const BYTE* p = result->Data();
         if (trial.Allocate(result->Width(), result->Height()) != kVicOk ||
-            DecodeDib(result->Layout(), p, p + result->BitsOffset(), result->Bytes().size() - result->BitsOffset(),
+            DecodeDib(result->Layout(), p, p + result->BitsOffset(), result->Size() - result->BitsOffset(),
                       trial.Surface()) != kVicOk)
             return nullptr;
     }
@@ -59,7 +95,7 @@ namespace {
 DibSurface SurfaceOf24BitDib(const PackedDib& dib)
 {
     DibSurface surface;
-    BYTE* base = const_cast<BYTE*>(dib.Bytes().data()) + dib.BitsOffset();
+    BYTE* base = const_cast<BYTE*>(dib.Data()) + dib.BitsOffset();
     surface.width = dib.Width();
     surface.height = dib.Height();
     surface.stride = static_cast<int>(dib.Stride());
@@ -95,9 +131,9 @@ bool PaintPackedDib(CDADC& target, const RECT& targetRect, const PackedDib& dib,
     } else {
         // Other depths and compressions are decoded to 24 bits first.
         VicImage decoded;
-        const BYTE* bytes = dib.Bytes().data();
+        const BYTE* bytes = dib.Data();
         painted = decoded.Allocate(dib.Width(), dib.Height()) == kVicOk &&
-                  DecodeDib(dib.Layout(), bytes, bytes + dib.BitsOffset(), dib.Bytes().size() - dib.BitsOffset(),
+                  DecodeDib(dib.Layout(), bytes, bytes + dib.BitsOffset(), dib.Size() - dib.BitsOffset(),
                             decoded.Surface()) == kVicOk &&
                   Blit(target, targetRect, decoded.Surface(), sourceRect);
     }

@@ -16,10 +16,17 @@ class CDADC;
 class PackedDib {
 public:
     // Takes the bytes and checks the header; IsValid tells the outcome.
-    explicit PackedDib(std::vector<BYTE> bytes);
+    explicit PackedDib(const std::vector<BYTE>& bytes);
+    PackedDib(std::unique_ptr<BYTE[]> bytes, size_t size);
+    PackedDib(const PackedDib& other);
+    PackedDib& operator=(const PackedDib&) = delete;
 
     bool IsValid() const { return m_bValid; }
-    const std::vector<BYTE>& Bytes() const { return m_Bytes; }
+    const BYTE* Data() const { return m_Bytes.get(); }
+    size_t Size() const { return m_Size; }
+    // Hands the buffer over (a canvas takes the rows of a 24-bit bitmap
+    // over without copying them); the bitmap is empty afterwards.
+    std::unique_ptr<BYTE[]> ReleaseBytes();
     const DibLayout& Layout() const { return m_Layout; }
     int Width() const { return m_Layout.width; }
     // Always positive; TopDown tells the row order.
@@ -32,12 +39,15 @@ public:
     // Entries of the colour table and its size in bytes.
     int ColorCount() const { return m_Layout.paletteEntries; }
     size_t PaletteSize() const { return m_Layout.tableEnd - m_Layout.paletteOffset; }
-    // Offset of the rows within Bytes().
+    // Offset of the rows within Data().
     size_t BitsOffset() const { return m_Layout.tableEnd; }
     size_t Stride() const { return m_Layout.stride; }
 
 private:
-    std::vector<BYTE> m_Bytes;
+    void Check();
+
+    std::unique_ptr<BYTE[]> m_Bytes;
+    size_t m_Size = 0;
     DibLayout m_Layout;
     bool m_bValid = false;
 };

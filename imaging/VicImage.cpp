@@ -94,12 +94,12 @@ int VicImage::Allocate(int width, int height)
     if (!IsImageSizeAllowed(width, height))
         return kVicErrBadArgument;
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-    try {
-        m_Buffer.assign(kBmpInfoHeaderBytes + stride * static_cast<size_t>(height), 0);
-    } catch (const std::bad_alloc&) {
+    const size_t size = kBmpInfoHeaderBytes + stride * static_cast<size_t>(height);
+    m_Buffer.reset(new (std::nothrow) BYTE[size]());
+    if (!m_Buffer)
         return kVicErrNoMemory;
-    }
-    BYTE* h = m_Buffer.data();
+    m_BufferSize = size;
+    BYTE* h = m_Buffer.get();
     PutLE32(h, kBmpInfoHeaderBytes);
     PutLE32(h + 4, static_cast<std::uint32_t>(width));
     PutLE32(h + 8, static_cast<std::uint32_t>(height));
@@ -113,7 +113,8 @@ int VicImage::Allocate(int width, int height)
 
 void VicImage::Release()
 {
-    std::vector<BYTE>().swap(m_Buffer);
+    m_Buffer.reset();
+    m_BufferSize = 0;
     m_iWidth = m_iHeight = 0;
     m_Stride = 0;
 }
@@ -122,7 +123,7 @@ DibSurface VicImage::Surface() const
 {
     if (!IsValid())
         return {};
-    return DibSurface{const_cast<BYTE*>(m_Buffer.data()) + kBmpInfoHeaderBytes, m_iWidth, m_iHeight,
+    return DibSurface{m_Buffer.get() + kBmpInfoHeaderBytes, m_iWidth, m_iHeight,
                       static_cast<int>(m_Stride)};
 }
 
@@ -130,7 +131,7 @@ std::unique_ptr<PackedDib> VicImage::ToPackedDib()
 {
     if (!IsValid())
         return nullptr;
-    auto dib = std::make_unique<PackedDib>(std::move(m_Buffer));
+    auto dib = std::make_unique<PackedDib>(std::move(m_Buffer), m_BufferSize);
     Release();
     return dib->IsValid() ? std::move(dib) : nullptr;
 }

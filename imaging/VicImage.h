@@ -63,7 +63,7 @@ public:
     BYTE* Row(int y) { return Bits() + static_cast<size_t>(m_iHeight - 1 - y) * m_Stride; }
     const BYTE* Row(int y) const { return const_cast<VicImage*>(this)->Row(y); }
     // The first stored row (the bottom one).
-    BYTE* Bits() { return m_Buffer.data() + kBmpInfoHeaderBytes; }
+    BYTE* Bits() { return m_Buffer.get() + kBmpInfoHeaderBytes; }
     // The pixels as a drawing surface (an invalid one for an empty image).
     DibSurface Surface() const;
 
@@ -71,7 +71,8 @@ public:
     std::unique_ptr<PackedDib> ToPackedDib();
 
 private:
-    std::vector<BYTE> m_Buffer;
+    std::unique_ptr<BYTE[]> m_Buffer;  // a packed bitmap: info header, then the rows
+    size_t m_BufferSize = 0;
     int m_iWidth = 0;
     int m_iHeight = 0;
     size_t m_Stride = 0;
