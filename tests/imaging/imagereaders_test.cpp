@@ -67,14 +67,14 @@ Bytes InfoHeader(int size, int width, int height, int bits, std::uint32_t compre
     return h;
 }
 
-struct PngSpec {
+struct PngForm {
     int colourType;
     int bitDepth;
     bool interlaced;
 };
 
 // The 3 x 2 picture in one of PNG's forms.
-Bytes MakePng(const PngSpec& spec)
+Bytes MakePng(const PngForm& form)
 {
     Bytes out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -86,15 +86,15 @@ Bytes MakePng(const PngSpec& spec)
             b->insert(b->end(), data, data + n);
         },
         nullptr);
-    png_set_IHDR(png, info, 3, 2, spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, 3, 2, form.bitDepth, form.colourType,
+                 form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     const png_color palette[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-    if (spec.colourType == PNG_COLOR_TYPE_PALETTE)
+    if (form.colourType == PNG_COLOR_TYPE_PALETTE)
         png_set_PLTE(png, info, palette, 3);
     png_write_info(png, info);
-    const int channels = spec.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : (spec.colourType == PNG_COLOR_TYPE_RGB ? 3 : 1);
-    const int sampleBytes = spec.bitDepth / 8;
+    const int channels = form.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : (form.colourType == PNG_COLOR_TYPE_RGB ? 3 : 1);
+    const int sampleBytes = form.bitDepth / 8;
     std::vector<Bytes> rows(2);
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -103,7 +103,7 @@ Bytes MakePng(const PngSpec& spec)
             const BYTE samples[4] = {GetRValue(c), GetGValue(c), GetBValue(c), 128};
             for (int k = 0; k < channels; ++k) {
                 const BYTE v = channels == 3 || channels == 4 ? samples[k]
-                               : static_cast<BYTE>(spec.colourType == PNG_COLOR_TYPE_PALETTE ? index : index * 100);
+                               : static_cast<BYTE>(form.colourType == PNG_COLOR_TYPE_PALETTE ? index : index * 100);
                 for (int s = 0; s < sampleBytes; ++s)
                     rows[static_cast<size_t>(y)].push_back(v);
             }
