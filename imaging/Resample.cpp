@@ -166,12 +166,16 @@ void NarrowSpan(double a, double b, double lo, double hi, double& first, double&
 }
 
 // Bilinear sampling of the turned picture; target pixels whose centres
-// fall outside the source keep their colour.
+// fall outside the source keep their colour. Source positions step along a
+// row in 1/65536 pixel (C++20 shifts negative values arithmetically).
 void RotateSampled(double radians, const DibSurface& source, const DibSurface& target)
 {
+    constexpr double kOne = 65536.0;
     const double c = std::cos(radians), s = std::sin(radians);
     const double sw = source.width, sh = source.height;
     const int lastX = source.width - 1, lastY = source.height - 1;
+    const std::int64_t stepU = std::llround(c * kOne), stepV = std::llround(s * kOne);
+    const std::int64_t maxU = source.width * 65536LL, maxV = source.height * 65536LL;
     for (int y = 0; y < target.height; ++y) {
         const double dy = y + 0.5 - target.height / 2.0;
         // Source position of column x: sx = ax + x c, sy = ay + x s.
@@ -180,15 +184,16 @@ void RotateSampled(double radians, const DibSurface& source, const DibSurface& t
         double first = 0, last = target.width;
         NarrowSpan(ax, c, 0, sw, first, last);
         NarrowSpan(ay, s, 0, sh, first, last);
+        const std::int64_t u0 = std::llround(ax * kOne), v0 = std::llround(ay * kOne);
         BYTE* row = target.Row(y);
         for (int x = static_cast<int>(first); x < static_cast<int>(last); ++x) {
-            const double sx = ax + x * c, sy = ay + x * s;
-            if (!(sx >= 0 && sx <= sw && sy >= 0 && sy <= sh))
+            const std::int64_t u = u0 + x * stepU, v = v0 + x * stepV;
+            if (u < 0 || u > maxU || v < 0 || v > maxV)
                 continue;
-            const double u = sx - 0.5, v = sy - 0.5;
-            const double fu = std::floor(u), fv = std::floor(v);
-            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-            const int wx = static_cast<int>((u - fu) * 256.0), wy = static_cast<int>((v - fv) * 256.0);
+            // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
+            const std::int64_t pu = u - 32768, pv = v - 32768;
+            const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
+            const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
             const BYTE* r0 = source.Row(std::clamp(y0, 0, lastY));
             const BYTE* r1 = source.Row(std::clamp(y0 + 1, 0, lastY));
             const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
