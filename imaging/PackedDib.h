@@ -52,6 +52,13 @@ private:
     bool m_bValid = false;
 };
 
+// The helpers under the names the rest of the program uses.
+inline int GetPackedDibWidth(const PackedDib& dib) { return dib.Width(); }
+inline int GetPackedDibHeight(const PackedDib& dib) { return dib.Height(); }
+inline int GetPackedDibColorCount(const PackedDib& dib) { return dib.ColorCount(); }
+inline size_t GetPackedDibPaletteSize(const PackedDib& dib) { return dib.PaletteSize(); }
+inline const BYTE* FindPackedDibBits(const PackedDib& dib) { return dib.Data() + dib.BitsOffset(); }
+
 // Reads a BMP file from an open stream into a packed bitmap, with the rows
 // moved up to the end of the colour table; null when the file is not a
 // well-formed BMP file whose rows all decode.

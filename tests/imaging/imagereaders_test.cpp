@@ -409,6 +409,9 @@ TEST(ImageReaders, PackedBitmapsOfAnyDepthPaint)
     std::fclose(file);
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->BitCount(), 8);
+    EXPECT_EQ(GetPackedDibColorCount(*dib), 3);
+    EXPECT_EQ(GetPackedDibPaletteSize(*dib), 12u);
+    EXPECT_EQ(FindPackedDibBits(*dib), dib->Data() + 40 + 12);
     EXPECT_EQ(GetDibSize(dib.get()), SIZE(3, 2));
     // The cache reader paints a compressed file of the right size too.
     CDADC canvas(SIZE(3, 2));
