@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "imaging/DADC.h"
 #include "imaging/Geometry.h"
@@ -73,8 +74,9 @@ void CDADC::ApplyContrast(double factor)
 
 void CDADC::ApplyLevelsWindow(int centre, int halfWidth)
 {
-    const int lo = KeepWithinRange(centre - halfWidth, 0, 255);
-    const int hi = KeepWithinRange(centre + halfWidth, 0, 255);
+    // In 64 bits: a hand-edited preset may hold any int.
+    const int lo = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{centre} - halfWidth, 0, 255));
+    const int hi = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{centre} + halfWidth, 0, 255));
     ToneTable table;
     for (int i = 0; i < 256; ++i) {
         unsigned v;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "imaging/DADC.h"
@@ -82,6 +83,11 @@ TEST(Tone, LevelsWindowMapsGreyThroughTheWindow)
     colour.m_pDC->SetPixel(0, 0, RGB(100, 50, 200));
     colour.ApplyLevelsWindow(128, 128);
     EXPECT_EQ(colour.GetPixelClamped(0, 0), RGB(100, 100, 100));
+
+    CDADC extreme = GreyRamp();
+    extreme.ApplyLevelsWindow(INT_MAX, INT_MIN);  // no overflow: lo 255, hi 0, a step at the top
+    EXPECT_EQ(Level(extreme, 254), 0);
+    EXPECT_EQ(Level(extreme, 255), 255);
 
     // A window of no width is a step at its place, also at the ends.
     for (const auto& [centre, at] : {std::pair{100, 100}, std::pair{-20, 0}, std::pair{300, 255}}) {
