@@ -1,36 +1,16 @@
-// libFuzzer target for the DXF reader: the bytes become a DXF file, which is
-// read, measured, cloned, drawn and written back as group lines.
-#include <unistd.h>
-
-#include <cstddef>
+// The DXF reader: the bytes become a shape file, which is read as the Paws and
+// Sparkle effects read theirs, then measured, cloned, drawn and written back
+// as group lines.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
+#include "fuzz/FuzzSupport.h"
 #include "imaging/DADC.h"
 #include "imaging/DxfEntity.h"
 #include "imaging/DxfFile.h"
-#include "imaging/Logger.h"
 #include "platform/gdi/DC.h"
 
 namespace {
-
-// Message boxes are answered at once and shown nowhere.
-class SilentSink : public CMessageSink {
-public:
-    int ShowMessage(const char*, const char*, MsgButtons, unsigned) override { return IDOK; }
-};
-
-// The reader takes a path: one scratch file per process, rewritten per input.
-const std::string& ScratchPath()
-{
-    static const std::string path = [] {
-        const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/varist-dxf-fuzz-" + std::to_string(getpid()) + ".dxf";
-    }();
-    return path;
-}
 
 void Exercise(const CDxfFile& dxf, FILE* sink, CDADC& canvas)
 {
@@ -53,23 +33,17 @@ void Exercise(const CDxfFile& dxf, FILE* sink, CDADC& canvas)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static SilentSink silent;
-    static FILE* sink = [] {
-        InstallMessageSink(&silent);
-        return std::fopen("/dev/null", "w");
-    }();
-    FILE* f = std::fopen(ScratchPath().c_str(), "wb");
-    if (!f)
-        return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    PrepareFuzzing();
+    static FILE* sink = std::fopen("/dev/null", "w");
     static CDADC canvas(SIZE(64, 64));
+    const std::string path = WriteInput(data, size, "dxf");
     {
-        CDxfFile dxf(ScratchPath().c_str(), nullptr, 1);
+        CDxfFile dxf(path.c_str(), nullptr, 1);
         Exercise(dxf, sink, canvas);
     }
+    std::remove(path.c_str());
     gLogger.Reset();
     return 0;
 }

@@ -1,11 +1,8 @@
 #include "imaging/Bkg.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "imaging/ColorHelpers.h"
@@ -16,6 +13,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "imaging/VicImage.h"
 #include "platform/gdi/DC.h"
 
 CBkg::CBkg() { Reset(); }
@@ -148,10 +146,10 @@ void CBkg::DrawLeftRight(CDC* dc, const RECT& r) const
     dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
     ShadingPen pen(dc, 1);
     const double w = static_cast<double>(r.right) - r.left;
-    for (int x = r.left; x <= r.right; ++x) {
+    for (std::int64_t x = r.left; x <= r.right; ++x) {
         pen.Use(MixColors(ShadingWeight((x - r.left) / (w + 1.0)), m_Col1, m_Col2));
-        dc->MoveTo(x, r.top);
-        dc->LineTo(x, r.bottom);
+        dc->MoveTo(static_cast<int>(x), r.top);
+        dc->LineTo(static_cast<int>(x), r.bottom);
     }
 }
 
@@ -160,20 +158,31 @@ void CBkg::DrawTopBottom(CDC* dc, const RECT& r) const
     dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
     ShadingPen pen(dc, 1);
     const double h = static_cast<double>(r.bottom) - r.top;
-    for (int y = r.top; y <= r.bottom; ++y) {
+    for (std::int64_t y = r.top; y <= r.bottom; ++y) {
         pen.Use(MixColors(ShadingWeight((y - r.top) / (h + 1.0)), m_Col2, m_Col1));
-        dc->MoveTo(r.left, y);
-        dc->LineTo(r.right, y);
+        dc->MoveTo(r.left, static_cast<int>(y));
+        dc->LineTo(r.right, static_cast<int>(y));
     }
 }
 
-POINT CBkg::CentreIn(const RECT& r) const
+CVec CBkg::CentreIn(const RECT& r) const
 {
     const double w = static_cast<double>(r.right) - r.left;
     const double h = static_cast<double>(r.bottom) - r.top;
-    return POINT(TruncToInt(r.left + static_cast<double>(TruncToInt(m_Center.x * w))),
-                 TruncToInt(r.top + static_cast<double>(TruncToInt(m_Center.y * h))));
+    return CVec(r.left + static_cast<double>(TruncToInt(m_Center.x * w)),
+                r.top + static_cast<double>(TruncToInt(m_Center.y * h)), 0.0);
 }
+
+namespace {
+
+// The box of half-sizes a, b about c, its sides held in the int range (a
+// preset may put the centre anywhere).
+void EllipseAbout(CDC* dc, const CVec& c, double a, double b)
+{
+    dc->Ellipse(TruncToInt(c.x - a), TruncToInt(c.y - b), TruncToInt(c.x + a), TruncToInt(c.y + b));
+}
+
+}  // namespace
 
 void CBkg::DrawCircles(CDC* dc, const RECT& r) const
 {
@@ -181,12 +190,12 @@ void CBkg::DrawCircles(CDC* dc, const RECT& r) const
     ShadingPen pen(dc, 3);
     const double w = static_cast<double>(r.right) - r.left;
     const double h = static_cast<double>(r.bottom) - r.top;
-    const POINT c = CentreIn(r);
+    const CVec c = CentreIn(r);
     const int radius = TruncToInt(std::sqrt((w / 2) * (w / 2) + (h / 2) * (h / 2)));
     const int rings = TruncToInt(2.0 * radius);
     for (int n = rings; n >= 1 && !bAbort; --n) {
         pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / rings), m_Col2, m_Col1));
-        dc->Ellipse(c.x - n, c.y - n, c.x + n, c.y + n);
+        EllipseAbout(dc, c, n, n);
     }
 }
 
@@ -207,12 +216,10 @@ void CBkg::DrawEllipses(CDC* dc, const RECT& r) const
     const std::int64_t rx = TruncToInt(w * s) + 1;
     const std::int64_t ry = TruncToInt(h * s) + 1;
     const std::int64_t m = std::max(rx, ry);
-    const POINT c = CentreIn(r);
+    const CVec c = CentreIn(r);
     for (std::int64_t n = 2 * m; n >= 1 && !bAbort; --n) {
         pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / static_cast<double>(m)), m_Col2, m_Col1));
-        const int ea = static_cast<int>(n * rx / m);
-        const int eb = static_cast<int>(n * ry / m);
-        dc->Ellipse(c.x - ea, c.y - eb, c.x + ea, c.y + eb);
+        EllipseAbout(dc, c, static_cast<double>(n * rx / m), static_cast<double>(n * ry / m));
     }
 }
 
@@ -251,23 +258,12 @@ std::unique_ptr<PackedDib> MakeImageFromBkg(const CBkg& design, int width, int h
 {
     CDADC canvas(SIZE(width, height));
     design.DrawIntoDADC(&canvas);
-    // Through the canvas's own BMP writer and the BMP reader, so the packed
-    // form is the one the program reads everywhere else.
+    VicImage image;
     std::unique_ptr<PackedDib> dib;
-    std::string path = (std::filesystem::temp_directory_path() / "varist-bkg-XXXXXX").string();
-    const int fd = canvas.IsValid() ? mkstemp(path.data()) : -1;
-    if (fd >= 0) {
-        close(fd);
-        if (canvas.WriteBmpFile(path.c_str())) {
-            if (FILE* f = std::fopen(path.c_str(), "rb")) {
-                dib = ReadBmpFileToPackedDib(f);
-                std::fclose(f);
-            }
-        }
-        std::remove(path.c_str());
-    }
+    if (canvas.IsValid() && VicFromDADC(&image, &canvas))
+        dib = image.ToPackedDib();
     if (!dib || !dib->IsValid()) {
-        gLogger.Log(0, "MakeImageFromBkg, imagetodib failed\nrcode=%d", 0);
+        gLogger.Log(0, "MakeImageFromBkg, imagetodib failed\nrcode=%d", kVicErrNoMemory);
         return nullptr;
     }
     return dib;

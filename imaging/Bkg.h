@@ -60,7 +60,7 @@ private:
     void DrawEllipses(CDC* dc, const RECT& r) const;
     void DrawTilted(CDC* dc, const RECT& r) const;
     // The centre of the circular and elliptical shadings in the rectangle.
-    POINT CentreIn(const RECT& r) const;
+    CVec CentreIn(const RECT& r) const;
 };
 
 // A packed bitmap of the size holding the design; null on failure.

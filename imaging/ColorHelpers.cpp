@@ -1,19 +1,16 @@
 #include "imaging/ColorHelpers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "imaging/Utils.h"
 
 COLORREF MixColors(double t, COLORREF a, COLORREF b)
 {
-    // NaN compares false both ways; it mixes as 0 (all of b).
-    if (!(t >= 0.0))
-        t = 0.0;
-    t = std::min(t, 1.0);
-    const double u = 1.0 - t;
-    return RGB(TruncToInt(t * GetRValue(a) + u * GetRValue(b)), TruncToInt(t * GetGValue(a) + u * GetGValue(b)),
-               TruncToInt(t * GetBValue(a) + u * GetBValue(b)));
+    const double w = KeepWithinRange(t, 0.0, 1.0);
+    const int red = TruncToInt(w * GetRValue(a) + (1.0 - w) * GetRValue(b));
+    const int green = TruncToInt(w * GetGValue(a) + (1.0 - w) * GetGValue(b));
+    const int blue = TruncToInt(w * GetBValue(a) + (1.0 - w) * GetBValue(b));
+    return RGB(red, green, blue);
 }
 
 COLORREF ScaleColor(COLORREF c, double f)

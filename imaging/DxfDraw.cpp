@@ -78,9 +78,12 @@ void CDxfPoint::DrawIntoDC(CDC* dc, const CMatrix& m) const
 {
     if (!dc)
         return;
-    const POINT p = Map(m, m_Pos);
-    Segment(dc, POINT(p.x - 2, p.y - 2), POINT(p.x + 2, p.y + 2));
-    Segment(dc, POINT(p.x + 2, p.y - 2), POINT(p.x - 2, p.y + 2));
+    // The arms are placed in doubles: a point mapped to the edge of the int
+    // range has no room for them.
+    const CVec c = MapReal(m, m_Pos);
+    auto at = [&c](double dx, double dy) { return POINT(TruncToInt(c.x + dx), TruncToInt(c.y + dy)); };
+    Segment(dc, at(-2, -2), at(2, 2));
+    Segment(dc, at(2, -2), at(-2, 2));
 }
 
 void CDxfLine::DrawIntoDC(CDC* dc, const CMatrix& m) const

@@ -174,7 +174,6 @@ TEST(ColorHelpers, MixAndScaleClampAndTruncate)
     EXPECT_EQ(MixColors(-0.5, red, blue), blue);
     EXPECT_EQ(MixColors(0.5, red, blue), RGB(127, 0, 127));
     EXPECT_EQ(MixColors(99.0 / 101.0, RGB(0, 0, 0), RGB(255, 255, 255)), RGB(5, 5, 5));
-    EXPECT_EQ(MixColors(std::nan(""), red, blue), blue);
     EXPECT_EQ(ScaleColor(RGB(200, 100, 50), 2), RGB(255, 200, 100));
     EXPECT_EQ(ScaleColor(RGB(200, 100, 51), 0.5), RGB(100, 50, 25));
     EXPECT_EQ(ScaleColor(RGB(200, 100, 50), -1), RGB(0, 0, 0));

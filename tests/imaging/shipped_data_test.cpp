@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "imaging/DxfFile.h"
+#include "imaging/ImageFiles.h"
 #include "imaging/Utils.h"
 #include "support/TestSupport.h"
 
@@ -13,25 +14,6 @@ namespace {
 
 const std::string kDxfDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/DxfFiles");
 const std::string kTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
-
-// Width and height from a JPEG's start-of-frame segment; 0 x 0 when the
-// bytes are not a baseline or progressive JPEG.
-std::pair<int, int> JpegSize(const std::string& bytes)
-{
-    auto at = [&bytes](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
-    if (at(0) != 0xFF || at(1) != 0xD8)
-        return {0, 0};
-    for (size_t i = 2; i + 9 < bytes.size();) {
-        if (at(i) != 0xFF)
-            return {0, 0};
-        const unsigned marker = at(i + 1);
-        const size_t length = at(i + 2) << 8 | at(i + 3);
-        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)
-            return {static_cast<int>(at(i + 7) << 8 | at(i + 8)), static_cast<int>(at(i + 5) << 8 | at(i + 6))};
-        i += 2 + length;
-    }
-    return {0, 0};
-}
 
 }  // namespace
 
@@ -86,7 +68,7 @@ TEST(ShippedData, PawShapesArePolylinesAroundTheOrigin)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
-TEST(ShippedData, TexturesAreSmall512PixelJpegs)
+TEST(ShippedData, TexturesAreSmall512PixelJpegsThatLoad)
 {
     for (const char* required : {"Texture-1.JPG", "Charcoal-Type-I.JPG"})
         EXPECT_TRUE(FileExists(JoinPath(kTextureDir, required).c_str())) << required;
@@ -96,9 +78,12 @@ TEST(ShippedData, TexturesAreSmall512PixelJpegs)
     EXPECT_GE(charcoal.size(), 2u);
     for (const std::vector<std::string>* list : {&textures, &charcoal}) {
         for (const std::string& name : *list) {
-            const std::string bytes = ReadWholeFile(JoinPath(kTextureDir, name));
-            EXPECT_LT(bytes.size(), 150u * 1024u) << name;
-            EXPECT_EQ(JpegSize(bytes), std::make_pair(512, 512)) << name;
+            const std::string path = JoinPath(kTextureDir, name);
+            EXPECT_LT(ReadWholeFile(path).size(), 150u * 1024u) << name;
+            const auto picture = LoadImageFile(path.c_str());
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_EQ(picture->Width(), 512) << name;
+            EXPECT_EQ(picture->Height(), 512) << name;
         }
     }
 }

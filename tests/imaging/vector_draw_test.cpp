@@ -271,6 +271,19 @@ TEST(BkgDraw, EveryGeometryStaysInsideItsRectangleAndRestoresTheContext)
     }
 }
 
+TEST(BkgDraw, CentresFarOutsideTheRectangleDrawWithoutOverflow)
+{
+    CDADC canvas(SIZE(40, 30));
+    CBkg bkg;
+    bkg.m_Center = CVec(1e12, -1e12, 0);
+    for (int geom : {int(CBkg::kCircular), int(CBkg::kElliptical)}) {
+        bkg.m_Geom = geom;
+        bkg.DrawIntoDADC(&canvas);
+        // Only rings far larger than the canvas can reach it: all one colour.
+        EXPECT_EQ(canvas.m_pDC->GetPixel(0, 0), canvas.m_pDC->GetPixel(39, 29)) << geom;
+    }
+}
+
 TEST(BkgDraw, RingsStopWhenTheWorkIsStopped)
 {
     CDADC canvas(SIZE(50, 50));
@@ -384,6 +397,23 @@ TEST(DxfDraw, BulgesDrawArcsOnTheRightSide)
     dot.DrawIntoDC(none.dc, CMatrix());
     EXPECT_TRUE(none.Lit(25, 50));
     EXPECT_FALSE(none.LitNear(25, 40, 5));
+}
+
+TEST(DxfDraw, EntitiesAtTheEdgeOfTheNumberRangeDrawNothingAndNoHarm)
+{
+    EntityCanvas c;
+    CDxfPoint point;
+    point.m_Pos = CVec(1e300, -1e300, 0);
+    point.DrawIntoDC(c.dc, CMatrix());
+    CDxfCircle circle;
+    circle.m_Center = CVec(-3e9, 1e10, 0);
+    circle.m_Radius = 1e12;
+    circle.DrawIntoDC(c.dc, CMatrix());
+    CDxfPline line;
+    line.AddVertex(CVec(-1e300, 0, 0), 0.5, 0, 0);
+    line.AddVertexXYZ(1e300, 5, 0);
+    line.DrawIntoDC(c.dc, CMatrix());
+    SUCCEED();
 }
 
 TEST(DxfDraw, ArcsSweepCounterClockwiseAcrossZero)
