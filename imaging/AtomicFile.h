@@ -1,5 +1,6 @@
-// Writes a file through a temporary file renamed over the target at the
-// end, so a failed write never leaves half a file in place of a good one.
+// Writing a file so that a failed write never destroys a good one: the
+// bytes go to "<path>.part" in the same folder, which is renamed over the
+// target only when everything was written, flushed and closed.
 #pragma once
 
 #include <cstdio>
@@ -13,14 +14,18 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Null when the temporary file could not be made.
+    // The open stream, or null when the temporary file could not be made.
     FILE* get() const { return m_File; }
-    // Flushes, closes and renames over the target; false (target untouched)
-    // when any of it failed.
+    // Flushes, closes and renames; false (the target untouched) on failure.
     bool Commit();
+    // The errno of the first failure (0 when none was seen).
+    int Error() const { return m_iErrno; }
 
 private:
+    void NoteError(int err);
+
     std::string m_Path;
     std::string m_Temp;
     FILE* m_File = nullptr;
+    int m_iErrno = 0;
 };
