@@ -59,8 +59,6 @@ void CEffectDlg::setVisible(bool visible)
 {
     if (visible && !m_Preview.GetFrame())
         InitPreview();
-    if (visible)
-        InitDialog();
     CTableDialog::setVisible(visible);
 }
 

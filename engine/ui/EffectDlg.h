@@ -49,8 +49,8 @@ public:
     virtual bool TakeEffect(const CFilter& effect) = 0;
     virtual bool GiveEffect(CFilter* effect) const = 0;
 
-    // Initialises the dialog before it first shows, so the preview panel is
-    // laid out with the rest.
+    // Adds the preview panel before the dialog is first initialised and
+    // shown.
     void setVisible(bool visible) override;
 
 public slots:

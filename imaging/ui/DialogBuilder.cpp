@@ -721,6 +721,13 @@ void CTableDialog::OnHelp()
     AppServices().ShowHelp(nullptr);
 }
 
+void CTableDialog::setVisible(bool visible)
+{
+    if (visible)
+        InitDialog();
+    QDialog::setVisible(visible);
+}
+
 void CTableDialog::showEvent(QShowEvent* event)
 {
     InitDialog();

@@ -2,6 +2,7 @@
 // dialogs.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,4 +82,12 @@ void WhenModalOpens(std::function<void(T*)> act)
         if (modal)
             modal->close();  // never leave the test hanging in exec
     });
+}
+
+// With VARIST_SCREENSHOTS=<folder> set, keeps a picture of the widget as
+// <folder>/<name>.png to look at.
+inline void SaveScreenshot(QWidget* widget, const char* name)
+{
+    if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
+        widget->grab().save(QString("%1/%2.png").arg(folder, name));
 }

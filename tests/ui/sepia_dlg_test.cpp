@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/FilSpec.h"
@@ -51,13 +50,6 @@ void SelectFrameType(CSepDlg* d, int type)
     auto* combo = ItemOf<QComboBox>(d, CSepDlg::IDC_FRAME_TYPE);
     combo->setCurrentIndex(type);
     emit combo->activated(type);
-}
-
-void SaveScreenshot(QWidget* dialog, const char* name)
-{
-    // VARIST_SCREENSHOTS=<folder> keeps pictures of the dialog to look at.
-    if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
-        dialog->grab().save(QString("%1/%2.png").arg(folder, name));
 }
 
 }  // namespace
