@@ -8,6 +8,8 @@
 
 #include "app/AppPaths.h"
 #include "app/OndavoApp.h"
+#include "engine/EffectTable.h"
+#include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/Registry.h"
 #include "imaging/Utils.h"
@@ -18,7 +20,6 @@ constexpr int kLastImageExt = 5;
 constexpr int kLastVectorExt = 1;
 constexpr int kMinWindowSide = 200;
 constexpr int kTipCountModulo = 33;
-constexpr int kEffectTypes = 130;
 constexpr const char* kMruKeys[kRecentFiles] = {"MRU1", "MRU2", "MRU3", "MRU4"};
 
 int ReadInt(const char* key, int defaultValue) { return GetRegistryBaseAndSubIntValue(kSettingsBase, key, defaultValue); }
@@ -91,6 +92,7 @@ void COndavoApp::ReadSettings()
         m_iPrefFilter = FirstCatalogueType();
     // The image writer keeps its own copy of the quality within 1..100.
     m_iJpgQuality = ReadInt("JPGQUALITY", 90);
+    SetJpegQuality(m_iJpgQuality);
     m_dBorderPercent = ReadReal("BORDER_PERCENT", 0.0);
     m_colBorder = static_cast<COLORREF>(ReadInt("BORDER_COLOR", static_cast<int>(RGB(255, 255, 255))));
     m_dVecBorderPercent = ReadReal("VECBORDER_PERCENT", 0.0);
@@ -207,7 +209,5 @@ void COndavoApp::SetBorder(double percent, COLORREF colour)
 
 void COndavoApp::SetTipCount(int count) { m_iTipCount = ((count % kTipCountModulo) + kTipCountModulo) % kTipCountModulo; }
 
-// Until the effect catalogue is linked into the application, every type id
-// of an effect class counts as known and the first row is type 0.
-bool COndavoApp::IsKnownFilterType(int type) { return type >= 0 && type < kEffectTypes; }
-int COndavoApp::FirstCatalogueType() { return 0; }
+bool COndavoApp::IsKnownFilterType(int type) { return IsValidFilterType(type); }
+int COndavoApp::FirstCatalogueType() { return EffectTable[0].iType; }

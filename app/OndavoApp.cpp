@@ -23,6 +23,9 @@
 #include "app/SingleInstance.h"
 #include "app/VaristDoc.h"
 #include "app/VaristView.h"
+#include "engine/Startup.h"
+#include "imaging/ImageCache.h"
+#include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
@@ -119,7 +122,9 @@ bool COndavoApp::InitInstance(const QStringList& arguments)
     SeedRandom(static_cast<unsigned>(std::time(nullptr)) + static_cast<unsigned>(std::clock()));
     if (!m_csTempDir.empty())
         DelDirContents(m_csTempDir.c_str(), "*.TMP");
+    SetImageCacheSize(kMaxSequenceEntries);
     HandleHostCommandLine();
+    CheckEngineCatalogue();
     OnSplashClosed();
     return true;
 }
@@ -494,8 +499,8 @@ void COndavoApp::OnOptions()
     options.m_iWizard = m_bWizOn ? 1 : 0;
     if (options.exec() != QDialog::Accepted)
         return;
-    // The image writer takes the quality once its JPEG settings are linked in.
     m_iJpgQuality = options.m_iJpgQuality;
+    SetJpegQuality(m_iJpgQuality);
     m_bAskResize = options.m_iAskResize > 0;
     m_bWizOn = options.m_iWizard > 0;
 }

@@ -51,6 +51,8 @@ int GetRandomImgReact();
 const char* GetWaveTypeDesc(int value);
 int GetWaveTypeFromDesc(const char* text);
 
+// Frame type values, in table order.
+enum eFrameType { FRAME_RECTANGLE = 0, FRAME_OCTAGON, FRAME_OVAL, FRAME_NONE };
 const char* GetFrameTypeDesc(int value);
 int GetFrameTypeFromDesc(const char* text);
 int GetRandomFrameType();

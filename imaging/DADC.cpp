@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "imaging/AtomicFile.h"
+#include "imaging/DibFormat.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/PackedDib.h"
@@ -16,52 +18,6 @@ namespace {
 
 constexpr unsigned kLowMemoryBytes = 8000000;
 constexpr size_t kWriteBlockBytes = 32768;
-
-void PutU16(FILE* f, unsigned v)
-{
-    std::fputc(static_cast<int>(v & 0xFF), f);
-    std::fputc(static_cast<int>((v >> 8) & 0xFF), f);
-}
-
-void PutU32(FILE* f, std::uint32_t v)
-{
-    PutU16(f, v & 0xFFFF);
-    PutU16(f, v >> 16);
-}
-
-// Writes through a temporary file renamed over the target at the end, so a
-// failed write never leaves half a file in place of a good one.
-class AtomicFile {
-public:
-    explicit AtomicFile(const char* path) : m_Path(path), m_Temp(std::string(path) + ".part")
-    {
-        m_File = std::fopen(m_Temp.c_str(), "wb");
-    }
-    ~AtomicFile()
-    {
-        if (m_File) {
-            std::fclose(m_File);
-            std::remove(m_Temp.c_str());
-        }
-    }
-    FILE* get() const { return m_File; }
-    bool Commit()
-    {
-        const bool flushed = std::fflush(m_File) == 0 && !std::ferror(m_File);
-        const bool closed = std::fclose(m_File) == 0;
-        m_File = nullptr;
-        if (!flushed || !closed || std::rename(m_Temp.c_str(), m_Path.c_str()) != 0) {
-            std::remove(m_Temp.c_str());
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string m_Path;
-    std::string m_Temp;
-    FILE* m_File = nullptr;
-};
 
 }  // namespace
 
@@ -119,19 +75,34 @@ CDADC::CDADC(const CDADC& other, const RECT& selection)
 
 CDADC::CDADC(const char* path)
 {
-    std::unique_ptr<PackedDib> dib = LoadImageFile(path);
+    std::unique_ptr<PackedDib> dib = LoadImageFile(path, -1);
     if (!dib) {
         gLogger.Log(1, "CDADC constructor could not read <%s>\n", path ? path : "");
         return;
     }
     const SIZE size(dib->Width(), dib->Height());
+    // The loaders' bitmaps already have the canvas's layout: their rows are
+    // taken over instead of copied.
+    if (CanTakeRowsOf(*dib) && MakeDeviceContext(size)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = size.cy;
+        const size_t offset = dib->BitsOffset();
+        std::unique_ptr<BYTE[]> memory = dib->ReleaseBytes();
+        BYTE* bits = memory.get() + offset;
+        TakePixelMemory(std::move(memory), bits, info);
+        return;
+    }
     if (!ConstructForSize(size)) {
         gLogger.Log(1, "CDADC(%s) could not construct for size(%d,%d)", path, size.cx, size.cy);
         return;
     }
     const RECT whole(0, 0, size.cx, size.cy);
-    if (!PaintPackedDib(*this, whole, *dib, whole))
+    if (!PaintPackedDib(*this, whole, *dib, whole)) {
         gLogger.Log(1, "CDADC(%s) PaintDIB failed", path);
+        // A picture that could not be painted is no picture: no canvas.
+        Release();
+    }
 }
 
 CDADC::~CDADC() { Release(); }
@@ -147,7 +118,15 @@ void CDADC::Release()
     m_iImageSize = 0;
 }
 
-bool CDADC::ConstructForSize(const SIZE& size)
+bool CDADC::CanTakeRowsOf(const PackedDib& dib)
+{
+    const DibLayout& l = dib.Layout();
+    return dib.IsValid() && l.bitCount == 24 && l.compression == BI_RGB && !l.topDown &&
+           l.headerSize == kBmpInfoHeaderBytes && l.tableEnd == kBmpInfoHeaderBytes &&
+           l.UncompressedBytes() <= 0xFFFFFFFFull;
+}
+
+bool CDADC::MakeDeviceContext(const SIZE& size)
 {
     if (!m_pDC)
         m_pDC = new (std::nothrow) CDC();
@@ -156,6 +135,13 @@ bool CDADC::ConstructForSize(const SIZE& size)
         return false;
     }
     m_pDC->SetStretchBltMode(COLORONCOLOR);
+    return true;
+}
+
+bool CDADC::ConstructForSize(const SIZE& size)
+{
+    if (!MakeDeviceContext(size))
+        return false;
     hDib.reset();
     pBits = nullptr;
     m_iStride = 0;
@@ -212,16 +198,24 @@ bool CDADC::InitData(const BITMAPINFO* info)
         gLogger.LogLastError(2, "CreateDIBSection", "CDADC InitData");
         return false;
     }
-    hDib.reset(memory);
-    pBits = memory;
+    TakePixelMemory(std::unique_ptr<BYTE[]>(memory), memory, *info);
+    return true;
+}
+
+void CDADC::TakePixelMemory(std::unique_ptr<BYTE[]> memory, BYTE* bits, const BITMAPINFO& info)
+{
+    const LONG width = info.bmiHeader.biWidth;
+    const LONG height = info.bmiHeader.biHeight;
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    hDib = std::move(memory);
+    pBits = bits;
     m_Size = SIZE(width, height);
     m_iStride = static_cast<UINT>(stride);
-    m_iImageSize = static_cast<UINT>(imageSize);
+    m_iImageSize = static_cast<UINT>(stride * static_cast<std::uint64_t>(height));
     m_FileHeader = BITMAPFILEHEADER{};
     m_FileHeader.bfSize = m_iImageSize + 54;
-    m_BitmapInfo = *info;
+    m_BitmapInfo = info;
     m_pDC->AttachSurface(DibSurface{pBits, width, height, static_cast<int>(stride)});
-    return true;
 }
 
 CDADC* CDADC::CreateBitmapDADC(const PackedDib* dib, double borderPercent, COLORREF borderColour)
@@ -363,23 +357,7 @@ bool CDADC::WriteBmpFile(const char* path) const
         return false;
     }
     FILE* f = file.get();
-    PutU16(f, m_FileHeader.bfType);
-    PutU32(f, m_FileHeader.bfSize);
-    PutU16(f, m_FileHeader.bfReserved1);
-    PutU16(f, m_FileHeader.bfReserved2);
-    PutU32(f, m_FileHeader.bfOffBits);
-    const BITMAPINFOHEADER& h = m_BitmapInfo.bmiHeader;
-    PutU32(f, h.biSize);
-    PutU32(f, static_cast<std::uint32_t>(h.biWidth));
-    PutU32(f, static_cast<std::uint32_t>(h.biHeight));
-    PutU16(f, h.biPlanes);
-    PutU16(f, h.biBitCount);
-    PutU32(f, h.biCompression);
-    PutU32(f, h.biSizeImage);
-    PutU32(f, static_cast<std::uint32_t>(h.biXPelsPerMeter));
-    PutU32(f, static_cast<std::uint32_t>(h.biYPelsPerMeter));
-    PutU32(f, h.biClrUsed);
-    PutU32(f, h.biClrImportant);
+    WriteBmpHeaders(f, m_FileHeader, m_BitmapInfo.bmiHeader);
     if (std::ferror(f))
         return false;
     if (!WriteBitmap(f) || !file.Commit()) {
@@ -444,7 +422,7 @@ bool CDADC::WriteImageFile(const char* path) const
     }
     if (strcasecmp(dot + 1, "bmp") == 0)
         return WriteBmpFile(path);
-    return VicWriteImageFile(path, *this);
+    return VicWriteImageFile(path, this, GetImageTypeFromExtension(path));
 }
 
 bool CDADC::ReadCacheFile(const char* path)

@@ -53,11 +53,26 @@ public:
     bool WriteImageFile(const char* path) const;
     bool ReadCacheFile(const char* path);
 
+    // Tone operations, in place, through a 256-entry table.
+    // Factors at or below a small positive minimum are raised to it.
+    void ApplyBrightness(double factor);
+    void ApplyContrast(double factor);
+    // Grey through a window lo = centre - halfWidth .. hi = centre + halfWidth
+    // (each within 0..255): 0 below, 255 above, linear between; when lo and
+    // hi meet, a step: 0 below lo, 255 from lo on.
+    void ApplyLevelsWindow(int centre, int halfWidth);
+    void MakeGray();
+    // Every pixel mixed by mix toward its grey coloured by the tint.
+    void Tint(const COLORREF* colour, double mix);
+    // Adds the red channels of a (and b) into this canvas's red channel, at
+    // most 255; a and b must have this canvas's size and be other canvases.
+    void MergeTransparencies(const CDADC* a, const CDADC* b);
+
     // Fields in the layout every effect relies on.
     CDC* m_pDC = nullptr;
     BYTE* pBits = nullptr;
     SIZE m_Size;
-    std::unique_ptr<BYTE[]> hDib;  // owns the pixel memory
+    std::unique_ptr<BYTE[]> hDib;  // owns the pixel memory (pBits may lie past its start)
     UINT m_iStride = 0;
     UINT m_iImageSize = 0;
     BITMAPINFO m_BitmapInfo{};
@@ -65,10 +80,29 @@ public:
 
 private:
     void Release();
+    bool MakeDeviceContext(const SIZE& size);
+    // Makes memory (of which bits is the first stored row) the canvas's
+    // pixel memory for the description's size.
+    void TakePixelMemory(std::unique_ptr<BYTE[]> memory, BYTE* bits, const BITMAPINFO& info);
+    // Whether the bitmap's buffer can become a canvas's pixel memory as it is.
+    static bool CanTakeRowsOf(const PackedDib& dib);
 };
 
 // A copy scaled by |factor| (nearest sampling); null on bad input.
 CDADC* CreateScaledDADC(double factor, const CDADC* original);
+
+// Mirror copies of a canvas onto itself through its device context; the
+// overlap widens the band that receives the copy so the seam lies inside it.
+bool MirrorLeftToRight(CDC* dc, const SIZE* size, int overlap);
+bool MirrorRightToLeft(CDC* dc, const SIZE* size, int overlap);
+void MirrorToThreeQuarters(CDC* dc, const SIZE* size, int overlap);
+
+// A new canvas of trunc(|cos| w + |sin| h) x trunc(|sin| w + |cos| h)
+// holding the source turned counter-clockwise on the screen by the angle,
+// the uncovered corners in fill; null on failure. The caller owns it.
+CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill);
+// RotateDADC, and the points (source pixels) moved along with the picture.
+CDADC* RotateDADCWithPoints(const CDADC* source, double degrees, COLORREF fill, POINT* points, unsigned count);
 
 // Where a canvas of imageSize is drawn, centred and keeping proportions,
 // into a control rectangle; false for a canvas of zero size (out becomes

@@ -135,6 +135,15 @@ int CDadcPool::ReleaseDADC(CDADC* canvas)
     return -1;
 }
 
+int CDadcPool::CountInUse() const
+{
+    std::lock_guard lock(m_Mutex);
+    int count = 0;
+    for (bool inUse : m_bInUse)
+        count += inUse ? 1 : 0;
+    return count;
+}
+
 CDadcPool& GetDadcPool()
 {
     static CDadcPool pool;

@@ -29,6 +29,8 @@ public:
     CDADC* GetNamedDADC(const char* imageFile);
     // Marks the canvas's slot free again; its index, or -1 when unknown.
     int ReleaseDADC(CDADC* canvas);
+    // How many canvases are handed out and not yet given back.
+    int CountInUse() const;
 
     // The time source, seconds; tests replace it to order hand-outs.
     using Clock = std::int64_t (*)();
@@ -41,7 +43,7 @@ private:
     int TakeSlotForNewCanvas();
     void HandOut(int slot);
 
-    std::mutex m_Mutex;
+    mutable std::mutex m_Mutex;
     Clock m_Clock = nullptr;
     std::int64_t m_LastUse[kSlots] = {};
     bool m_bInUse[kSlots] = {};

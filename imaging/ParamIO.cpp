@@ -12,6 +12,8 @@
 namespace {
 
 constexpr size_t kLineChars = 255;
+
+thread_local unsigned tReadErrors = 0;
 constexpr size_t kColorArrayLineChars = 1023;
 
 // Reads one line (at most maxChars characters) into a zeroed buffer and
@@ -25,6 +27,7 @@ const char* ReadKeyedLine(FILE* file, const char* key, std::vector<char>& buffer
         buffer[0] = '\0';
     const size_t keyLen = std::strlen(key);
     if (keyLen + 1 >= buffer.size() || strncasecmp(buffer.data(), key, keyLen) != 0) {
+        ++tReadErrors;
         if (!quiet)
             gLogger.Log(0, "Error reading preset. Expected %s\nbut got %s", key, buffer.data());
         return nullptr;
@@ -54,6 +57,18 @@ int ParamIOIntLine(FILE* file, const char* key, int* value, int write)
 }
 
 }  // namespace
+
+unsigned GetParamIOReadErrors() { return tReadErrors; }
+
+bool IsEqualParam(double a, double b)
+{
+    if (a == b)
+        return true;
+    char first[64], second[64];
+    std::snprintf(first, sizeof first, "%24.12f", a);
+    std::snprintf(second, sizeof second, "%24.12f", b);
+    return std::strcmp(first, second) == 0;
+}
 
 void ParamIODouble(FILE* file, const char* key, double* value, int write)
 {
@@ -116,6 +131,7 @@ void ParamIOVec(FILE* file, const char* key, CVec* value, int write)
     const char* second = std::strchr(text, ';');
     value->SetX(std::atof(text));
     if (!second) {
+        ++tReadErrors;
         gLogger.Log(0, "ParamIO Could not read vector number y from %s", key);
         value->SetY(0.0);
         return;

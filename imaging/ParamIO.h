@@ -25,6 +25,16 @@ struct CFleck {
 // The capacity every caller passes for strings.
 constexpr unsigned kParamStringCapacity = 260;
 
+// How many lines the calling thread's readers have refused so far (a key
+// that did not match, a value that could not be read). A reader of a whole
+// file compares it before and after to know whether every line was read.
+unsigned GetParamIOReadErrors();
+
+// True when the two reals give the same settings line ("%24.12f"): what an
+// effect's equality compares its reals by, so that settings written and read
+// back compare equal.
+bool IsEqualParam(double a, double b);
+
 void ParamIODouble(FILE* file, const char* key, double* value, int write);
 int ParamIOInt(FILE* file, const char* key, int* value, int write);
 int ParamIOInteger(FILE* file, const char* key, int* value, int write);

@@ -1,6 +1,7 @@
 #include "imaging/Utils.h"
 
 #include <dirent.h>
+#include <strings.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,16 +160,17 @@ bool IsDirectory(const char* path)
     return stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool DelDirContents(const char* dir, const char* pattern)
+namespace {
+
+// Names of the entries of dir (hidden ones aside) that match pattern without
+// regard to case, sorted: listings that feed choices must not depend on the
+// file system's order.
+std::vector<std::string> ListMatchingNames(const char* dir, const char* pattern)
 {
-    if (!dir || !pattern || std::strlen(dir) <= 3) {
-        MsgBox("DelDirContents cannot be run this directory:\n%s", dir ? dir : "");
-        return false;
-    }
-    DIR* handle = opendir(dir);
-    if (!handle)
-        return false;
     std::vector<std::string> matches;
+    DIR* handle = (dir && pattern) ? opendir(dir) : nullptr;
+    if (!handle)
+        return matches;
     while (const dirent* entry = readdir(handle)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -176,13 +178,54 @@ bool DelDirContents(const char* dir, const char* pattern)
             matches.push_back(entry->d_name);
     }
     closedir(handle);
+    std::sort(matches.begin(), matches.end());
+    return matches;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesNoCase(const char* dir, const char* pattern)
+{
+    std::vector<std::string> files;
+    for (std::string& name : ListMatchingNames(dir, pattern))
+        if (IsRegularFile(JoinPath(dir, name)))
+            files.push_back(std::move(name));
+    return files;
+}
+
+std::string ResolvePathNoCase(const std::string& path)
+{
+    if (path.empty() || FileExists(path.c_str()))
+        return path;
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty())
+        return path;
+    for (const std::string& entry : ListMatchingNames(dir.c_str(), "*"))
+        if (strcasecmp(entry.c_str(), name.c_str()) == 0)
+            return slash == std::string::npos ? entry : JoinPath(dir, entry);
+    return path;
+}
+
+bool DelDirContents(const char* dir, const char* pattern)
+{
+    if (!dir || !pattern || std::strlen(dir) <= 3) {
+        MsgBox("DelDirContents cannot be run this directory:\n%s", dir ? dir : "");
+        return false;
+    }
+    const std::vector<std::string> matches = ListMatchingNames(dir, pattern);
     if (matches.empty())
         return false;
-    std::sort(matches.begin(), matches.end());
     for (const std::string& name : matches) {
         const std::string path = JoinPath(dir, name);
-        struct stat info;
-        if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (!IsRegularFile(path))
             continue;
         if (unlink(path.c_str()) != 0) {
             WalertBox(MB_ICONEXCLAMATION, "ERROR: DelDirContents could not remove(%s)", path.c_str());

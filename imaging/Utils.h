@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/sys/WinTypes.h"
 
@@ -38,6 +39,13 @@ int StripLastChar(char* text);
 
 bool FileExists(const char* path);
 bool IsDirectory(const char* path);
+// Names of the regular files of dir whose names match pattern ("PAW-*.DXF")
+// without regard to case, sorted.
+std::vector<std::string> ListFilesNoCase(const char* dir, const char* pattern);
+// The path itself when it exists; otherwise the path of the first entry of its
+// folder whose name equals its name without regard to case (file names the
+// program spells in capitals); otherwise the path unchanged.
+std::string ResolvePathNoCase(const std::string& path);
 // Deletes the plain files of dir whose names match pattern ("*.TMP"),
 // without regard to case.
 bool DelDirContents(const char* dir, const char* pattern);

@@ -7,8 +7,9 @@ VARIST_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev
+  libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
+  ghostscript libjpeg-turbo-progs
 )
 
 varist_install_packages() {

@@ -429,7 +429,9 @@ void CTableDialog::BuildPair(const CtlRow& row)
 {
     QWidget* label = MakeLabel(row);
     auto* edit = new QLineEdit(this);
-    edit->setMaximumWidth(kEditWidth);
+    // Fixed: a dialog squeezed to its minimum (a small screen) still shows
+    // the whole number.
+    edit->setFixedWidth(kEditWidth);
     if (row.editLimit > 0)
         edit->setMaxLength(row.editLimit);
     QSlider* slider = MakeSlider(row.upright, this);
@@ -717,6 +719,13 @@ void CTableDialog::OnControl(int /*id*/, CtlEvent /*event*/)
 void CTableDialog::OnHelp()
 {
     AppServices().ShowHelp(nullptr);
+}
+
+void CTableDialog::setVisible(bool visible)
+{
+    if (visible)
+        InitDialog();
+    QDialog::setVisible(visible);
 }
 
 void CTableDialog::showEvent(QShowEvent* event)

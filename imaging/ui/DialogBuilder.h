@@ -164,6 +164,10 @@ public:
     // Where a settings dialog's frame adds its preview panel.
     QVBoxLayout* SidePanel() const { return m_pSidePanel; }
 
+    // The dialog is initialised before it first shows, so that controls it
+    // hides or adds then are laid out with the rest.
+    void setVisible(bool visible) override;
+
 protected:
     // After the pairs and controls are loaded, before the enabling rules.
     virtual void OnInitDialog() {}

@@ -2,7 +2,10 @@
 // dialogs.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,7 +14,32 @@
 
 #include <gtest/gtest.h>
 
+#include "imaging/AppServices.h"
+#include "imaging/DADC.h"
 #include "imaging/ui/DlgHelpers.h"
+#include "support/PhotoLike.h"
+
+// The application services of a widget test, installed for its lifetime: a
+// photo-like preview image and a record of the help asked for.
+class FakeUiServices : public CAppServices {
+public:
+    static constexpr const char* kContents = "<contents>";
+
+    explicit FakeUiServices(SIZE imageSize = SIZE(300, 200)) : image(imageSize)
+    {
+        PaintPhotoLike(image);
+        SetCurrentImage(&image);
+        InstallAppServices(this);
+    }
+    ~FakeUiServices() override { InstallAppServices(nullptr); }
+    FakeUiServices(const FakeUiServices&) = delete;
+    FakeUiServices& operator=(const FakeUiServices&) = delete;
+
+    void ShowHelp(const char* topic) override { helpTopics.push_back(topic ? topic : kContents); }
+
+    CDADC image;
+    std::vector<std::string> helpTopics;
+};
 
 // The control of the id as the widget type it is.
 template <typename T>
@@ -54,4 +82,12 @@ void WhenModalOpens(std::function<void(T*)> act)
         if (modal)
             modal->close();  // never leave the test hanging in exec
     });
+}
+
+// With VARIST_SCREENSHOTS=<folder> set, keeps a picture of the widget as
+// <folder>/<name>.png to look at.
+inline void SaveScreenshot(QWidget* widget, const char* name)
+{
+    if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
+        widget->grab().save(QString("%1/%2.png").arg(folder, name));
 }

@@ -7,6 +7,7 @@
 
 #include "app/Commands.h"
 #include "app/OndavoApp.h"
+#include "engine/EffectTable.h"
 #include "imaging/Registry.h"
 #include "platform/sys/SysInfo.h"
 #include "ui/AppTestSupport.h"
@@ -51,7 +52,7 @@ TEST_F(AppSettingsTest, AFreshUserStartsWithTheDefaults)
     EXPECT_TRUE(app.GetAskResize());
     EXPECT_FALSE(app.m_bPluginsInstalled);
     EXPECT_FALSE(app.m_bLoggingOn);
-    EXPECT_EQ(app.GetPrefFilter(), 0);
+    EXPECT_EQ(app.GetPrefFilter(), EffectTable[0].iType);
     EXPECT_EQ(app.GetInitialBmpDir(), DocumentsFolder());
     for (const std::string& entry : app.GetMRU())
         EXPECT_TRUE(entry.empty());
@@ -139,7 +140,7 @@ TEST_F(AppSettingsTest, StoredValuesOutsideTheirRangesAreClampedOnReading)
         {"VECTOREXT 5 keeps 0..1", {{"VECTOREXT", "5"}}, [](auto& a) { EXPECT_EQ(a.GetVectorExt(), 1); }},
         {"AALEVEL 4 reads as 2", {{"AALEVEL", "4"}}, [](auto& a) { EXPECT_EQ(a.GetAALevel(), 2); }},
         {"AALEVEL 0 reads as 1", {{"AALEVEL", "0"}}, [](auto& a) { EXPECT_EQ(a.GetAALevel(), 1); }},
-        {"an unknown effect type", {{"PREF_FILTER", "130"}}, [](auto& a) { EXPECT_EQ(a.GetPrefFilter(), 0); }},
+        {"an unknown effect type", {{"PREF_FILTER", "130"}}, [](auto& a) { EXPECT_EQ(a.GetPrefFilter(), EffectTable[0].iType); }},
         {"a minimised state", {{"MW_STATE", "2"}}, [](auto& a) { EXPECT_EQ(a.m_iMWState, kShowNormal); }},
         {"a window 100 wide",
          {{"MW_LEFT", "500"}, {"MW_RIGHT", "600"}},

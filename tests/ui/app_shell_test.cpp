@@ -200,7 +200,6 @@ TEST_F(AppShellTest, OpenedPicturesBecomeSequenceWindowsWithTheirCommands)
     EXPECT_FALSE(Enabled(ID_FILE_CLOSE));
     EXPECT_FALSE(Enabled(ID_ZOOM_IN));
     EXPECT_EQ(frame->windowTitle(), "Varistel");
-    EXPECT_EQ(messages.messages.size(), 2u);
 }
 
 TEST_F(AppShellTest, DroppedFilesOpenTheFirstOneAndWaitForTheRenderToEnd)

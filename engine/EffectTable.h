@@ -1,0 +1,35 @@
+// The catalogue of all effects: one row {type id, display name, vector flag}
+// per effect class, in ascending byte order of the names (as strcmp orders
+// them: "Color TV" before "Colored Balls"), and a last row {130, "Null",
+// false} for no effect. Constant data: every look-up reads it without locks.
+#pragma once
+
+#include "engine/Filter.h"
+
+class CHsvColor;
+
+struct EffectTableRow {
+    int iType;
+    const char* szName;
+    bool bVectorOutput;
+};
+
+extern const EffectTableRow EffectTable[kNumEffects + 1];
+
+// The effect whose display name equals name, ignoring case (the "Null" row
+// included, which gives a Sepia through the factory's fallback); an unknown
+// name gives a Sepia after a message; a null name or one of 64 characters or
+// more gives null. The caller owns the effect.
+CFilter* CreateFilterByName(const char* name, CHsvColor* hsv);
+// The row 0..129 whose name equals name ignoring case, or -1.
+int FindEffectRowByName(const char* name);
+// "Unknown Filter" for a type no effect has.
+const char* GetFilterNameFromType(int type);
+// The row of the type; 0, after a message, for a type no effect has.
+int GetFilterIndexFromType(int type);
+bool IsValidFilterType(int type);
+
+// Reports (a message box each) every neighbouring pair of rows out of order;
+// changes nothing. Returns how many were reported.
+int CheckEffectTableOrder();
+int CheckEffectTableOrder(const EffectTableRow* rows, int count);

@@ -1,0 +1,127 @@
+#include "engine/FilterFactory.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/EffectTable.h"
+#include "imaging/HsvColor.h"
+#include "imaging/Logger.h"
+
+namespace {
+
+// The effect the factory falls back on for a type it cannot make.
+constexpr int kFallbackType = 102;  // "Sepia"
+
+struct FilterRegistry {
+    std::array<FilterClassInfo, kNumEffects> classes{};
+    std::vector<std::string> faults;
+};
+
+// Built on first use, so registrars in any file may run first.
+FilterRegistry& Registry()
+{
+    static FilterRegistry registry;
+    return registry;
+}
+
+// The smoothing level some effects want in the specification's HSV block.
+int WantedSmoothLevel(int type)
+{
+    switch (type) {
+    case 6:    // Blue China
+        return 1;
+    case 12:   // Clouds
+    case 16:   // Colored Contours
+    case 17:   // Color Reduction
+    case 91:   // Psychedelic
+    case 95:   // Relief Map
+    case 101:  // Segmented Image
+        return 2;
+    case 38:   // Ethnic
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool RegisterFilterClass(const FilterClassInfo& info)
+{
+    FilterRegistry& registry = Registry();
+    if (info.iType < 0 || info.iType >= kNumEffects || !info.make) {
+        registry.faults.push_back("Effect class <" + std::string(info.szName ? info.szName : "") +
+                                  "> registered with type " + std::to_string(info.iType));
+        return false;
+    }
+    FilterClassInfo& slot = registry.classes[info.iType];
+    if (slot.make) {
+        registry.faults.push_back("Effect type " + std::to_string(info.iType) + " registered twice");
+        return false;
+    }
+    slot = info;
+    return true;
+}
+
+FilterMaker FindFilterMaker(int type)
+{
+    if (type < 0 || type >= kNumEffects)
+        return nullptr;
+    return Registry().classes[type].make;
+}
+
+bool IsFilterClassRegistered(int type) { return FindFilterMaker(type) != nullptr; }
+
+CFilter* CreateFallbackFilter()
+{
+    const FilterMaker make = FindFilterMaker(kFallbackType);
+    return make ? make() : nullptr;
+}
+
+int CountRegisteredFilterClasses()
+{
+    int count = 0;
+    for (const FilterClassInfo& info : Registry().classes)
+        count += info.make ? 1 : 0;
+    return count;
+}
+
+int CheckFilterRegistry()
+{
+    const FilterRegistry& registry = Registry();
+    int reported = 0;
+    for (const std::string& fault : registry.faults) {
+        gLogger.Log(0, "%s", fault.c_str());
+        ++reported;
+    }
+    for (const FilterClassInfo& info : registry.classes) {
+        if (!info.make)
+            continue;
+        const int row = GetFilterIndexFromType(info.iType);
+        const EffectTableRow& expected = EffectTable[row];
+        if (std::strcmp(expected.szName, info.szName) != 0 || expected.bVectorOutput != info.bVectorOutput) {
+            gLogger.Log(0, "Effect class <%s> (type %d, vector %d) differs from its catalogue row <%s> (vector %d)",
+                        info.szName, info.iType, info.bVectorOutput, expected.szName, expected.bVectorOutput);
+            ++reported;
+        }
+    }
+    return reported;
+}
+
+CFilter* CFilter::CreateDefaultFilter(int type, CHsvColor* hsv)
+{
+    if (hsv && WantedSmoothLevel(type) != 0)
+        hsv->SetSmooth(WantedSmoothLevel(type));
+    const FilterMaker make = FindFilterMaker(type);
+    if (!make) {
+        gLogger.Log(0, "CFilter::CreateDefaultFilter(%d) not handled", type);
+        return CreateFallbackFilter();
+    }
+    CFilter* effect = make();
+    if (effect->GetType() != type)
+        gLogger.Log(0, "Error in CreateDefaultFilter, eFilter(%d) != pFilter->GetType()(%d)", type,
+                    effect->GetType());
+    return effect;
+}

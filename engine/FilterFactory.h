@@ -1,0 +1,40 @@
+// The effect factory's registry. Each effect class registers itself from
+// its own source file with one line,
+//   static const CFilterRegistrar<CSepia> gRegistrar;
+// so adding an effect never edits a central list. The catalogue rows still
+// come from EffectTable; CheckFilterRegistry compares the two.
+#pragma once
+
+#include "engine/Filter.h"
+
+using FilterMaker = CFilter* (*)();
+
+// What a class declares about itself, checked against its catalogue row.
+struct FilterClassInfo {
+    int iType = -1;
+    const char* szName = nullptr;
+    bool bVectorOutput = false;
+    FilterMaker make = nullptr;
+};
+
+// Records the class; false (recorded as a registry fault) for a type outside
+// 0..129 or one registered twice. Safe during static initialisation.
+bool RegisterFilterClass(const FilterClassInfo& info);
+// The maker of the type, or null when its class is not built.
+FilterMaker FindFilterMaker(int type);
+bool IsFilterClassRegistered(int type);
+// The effect the factory falls back on (a Sepia), made without a message.
+CFilter* CreateFallbackFilter();
+int CountRegisteredFilterClasses();
+// Reports every registry fault and every class whose name or vector flag
+// differs from its catalogue row (a message box each); the number reported.
+int CheckFilterRegistry();
+
+template <class Effect>
+struct CFilterRegistrar {
+    CFilterRegistrar()
+    {
+        RegisterFilterClass({Effect::kType, Effect::kName, Effect::kVectorOutput,
+                             []() -> CFilter* { return new Effect; }});
+    }
+};

@@ -1,0 +1,17 @@
+// Pen and brush helpers that effects draw with.
+#pragma once
+
+#include "platform/sys/WinTypes.h"
+
+class CDC;
+class CPen;
+class CBrush;
+
+// Makes a pen of the style, width and colour and a solid brush of the brush
+// colour, stores them in *pen and *brush, selects both, then deletes the
+// pen and brush the holders held before. When *brush holds the stock null
+// brush, that brush is selected instead and stays in the holder. Callers
+// start with null holders and delete the last pair themselves after
+// selecting their previous objects back.
+void SetPenAndBrush(CPen** pen, int style, int width, COLORREF penColour, CBrush** brush, COLORREF brushColour,
+                    CDC* dc);

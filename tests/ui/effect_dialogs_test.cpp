@@ -1,0 +1,146 @@
+// The dialog of every effect: the table's rows, and every dialog that is
+// built opened from its specification, run once per registered dialog, so
+// the test grows by itself as dialogs register.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/EffectTable.h"
+#include "engine/FilSpec.h"
+#include "engine/FilterFactory.h"
+#include "engine/ForceField.h"
+#include "engine/ui/EffectDlg.h"
+#include "imaging/DadcPool.h"
+#include "support/TestSupport.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+std::vector<int> TypesWithDialogs()
+{
+    std::vector<int> types;
+    for (int type = 0; type < kNumEffects; ++type)
+        if (IsEffectDlgRegistered(type))
+            types.push_back(type);
+    return types;
+}
+
+std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
+{
+    std::string name;
+    for (const char* c = EffectDlgTable[info.param].szClass; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    return name + "_" + std::to_string(info.param);
+}
+
+void PressF1(QWidget* dialog)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &press);
+}
+
+}  // namespace
+
+TEST(EffectDlgTable, HasOneRowPerTypeMatchingTheCatalogue)
+{
+    int clickable = 0;
+    for (int type = 0; type < kNumEffects; ++type) {
+        const EffectDlgRow& row = EffectDlgTable[type];
+        SCOPED_TRACE(row.szClass);
+        EXPECT_EQ(row.iType, type);
+        EXPECT_EQ(FindEffectDlgRow(type), &row);
+        EXPECT_STREQ(row.szEffect, GetFilterNameFromType(type));
+        EXPECT_TRUE(row.iPreviewScale == 1 || row.iPreviewScale == 2);
+        EXPECT_GT(row.iTemplate, 0);
+        EXPECT_GT(std::strlen(row.szCaption), 0u);
+        EXPECT_EQ(row.eHelp == kHelpTopic, row.szHelpTopic != nullptr);
+        EXPECT_EQ(GetEffectDlgHelpTopic(row), row.szHelpTopic);
+        clickable += row.szClickTitle ? 1 : 0;
+    }
+    EXPECT_EQ(clickable, 16);
+    EXPECT_EQ(FindEffectDlgRow(kNoFilterType), nullptr);
+    EXPECT_EQ(FindEffectDlgRow(-1), nullptr);
+
+    const EffectDlgRow& sepia = EffectDlgTable[102];
+    EXPECT_STREQ(sepia.szClass, "CSepDlg");
+    EXPECT_EQ(sepia.iTemplate, 272);
+    EXPECT_STREQ(sepia.szCaption, "Sepia Settings");
+    EXPECT_EQ(sepia.iPreviewScale, 1);
+    EXPECT_STREQ(sepia.szHelpTopic, "HIDD_SEPIA_DLG");
+}
+
+class EffectDialog : public ::testing::TestWithParam<int> {};
+
+TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly)
+{
+    const int type = GetParam();
+    const EffectDlgRow& row = EffectDlgTable[type];
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(type, true);
+    spec.SetSeed(2024);
+    ASSERT_EQ(spec.GetFilterType(), type) << "a dialog without its effect class";
+    const CFilSpec before = spec;
+    const int canvasesBefore = GetDadcPool().CountInUse();
+    const int fieldsBefore = GetForceFieldPool().CountInUse();
+
+    bool opened = false;
+    WhenModalOpens<CEffectDlg>([&](CEffectDlg* d) {
+        opened = true;
+        EXPECT_EQ(&d->Row(), &row);
+        EXPECT_EQ(d->windowTitle().toStdString(), row.szCaption);
+        CPrevControl& preview = d->Preview();
+        EXPECT_EQ(preview.IsTwoTimes(), row.iPreviewScale == 2);
+        EXPECT_EQ(ItemOf<QLabel>(d, preview.m_iTitleId)->text().toStdString(),
+                  row.szClickTitle ? row.szClickTitle : "Preview");
+        EXPECT_TRUE(d->Working().IsEqual(spec.GetFilter())) << "the working copy is not the specification's";
+
+        preview.GetFrame()->grab();
+        EXPECT_EQ(preview.GetRenderCount(), 1);
+        EXPECT_TRUE(preview.GetPicture()) << "the preview did not render";
+
+        PressF1(d);
+        ASSERT_EQ(services.helpTopics.size(), 1u);
+        EXPECT_EQ(services.helpTopics[0], row.eHelp == kHelpTopic ? row.szHelpTopic : FakeUiServices::kContents);
+        d->reject();
+    });
+    EXPECT_FALSE(spec.DoChangeParamsDlg());
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(spec.GetFilter()->IsEqual(before.GetFilter()));
+    EXPECT_EQ(spec.GetSeed(), 2024);
+    EXPECT_EQ(GetDadcPool().CountInUse(), canvasesBefore) << "a pooled canvas was not given back";
+    EXPECT_EQ(GetForceFieldPool().CountInUse(), fieldsBefore) << "a force field was not given back";
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EffectDialog, ::testing::ValuesIn(TypesWithDialogs()), TestNameOf);
+
+TEST(EffectDialogs, EveryRegisteredDialogHasItsEffectAndTheRestAreListed)
+{
+    MessageRecorder boxes;
+    EXPECT_EQ(CheckEffectDlgRegistry(), 0);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(IsEffectDlgRegistered(102)) << "the Sepia dialog must always be there";
+
+    std::string missing;
+    for (int type = 0; type < kNumEffects; ++type)
+        if (!IsEffectDlgRegistered(type))
+            missing += std::string(missing.empty() ? "" : ", ") + EffectDlgTable[type].szClass;
+    const int built = CountRegisteredEffectDlgs();
+    // Not a failure: a type without a dialog answers "not (yet) supported".
+    std::cout << "[ dialogs  ] " << built << " of " << kNumEffects << " effect dialogs built; not yet: " << missing
+              << "\n";
+    RecordProperty("dialogs_built", built);
+    RecordProperty("dialogs_missing", kNumEffects - built);
+}
