@@ -1,0 +1,42 @@
+// Helpers of the effect tests: applying an effect to a picture at a scale,
+// and reading settings lines into an effect.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Filter.h"
+#include "engine/FilterArgs.h"
+#include "imaging/DADC.h"
+
+// Applies the effect to a copy of the picture at the scale (no progress);
+// the canvases are kept to look at.
+struct AppliedEffect {
+    AppliedEffect(CFilter& effect, const CDADC& picture, int scale = 1)
+        : input(picture), filter(SIZE(picture.Width() * scale, picture.Height() * scale)), drawing(picture.GetSize())
+    {
+        CFilterArgs args;
+        args.pdcIn = &input;
+        args.pdcFil = &filter;
+        args.pdcDrw = &drawing;
+        args.piPercent = nullptr;
+        ok = effect.Apply(&args);
+    }
+    // The filter canvas's pixel.
+    COLORREF At(int x, int y) const { return filter.GetPixelClamped(x, y); }
+
+    CDADC input;
+    CDADC filter;
+    CDADC drawing;
+    bool ok = false;
+};
+
+// Reads the settings lines of text into the effect, as a preset would.
+inline void ReadSettings(CFilter& effect, const char* text)
+{
+    FILE* file = std::tmpfile();
+    std::fwrite(text, 1, std::strlen(text), file);
+    std::rewind(file);
+    effect.ParamIO(file, 0);
+    std::fclose(file);
+}
