@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -77,13 +76,6 @@ public:
 protected:
     void OnPreviewClick(double x, double /*y*/) override { m_Work.m_iShade = static_cast<int>(x * 100); }
 };
-
-void Press(QWidget* widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
 
 COLORREF CentrePixel(const CDADC* picture)
 {

@@ -1,0 +1,123 @@
+#include "effects/HorRips.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/BlockFill.h"
+#include "engine/DrawHelpers.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/ParamIO.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CHorRips> gRegistrar;
+
+// MixColors(frac, water, pixel) per channel value, as the blue, green and
+// red a canvas holds, so the pixel loop only looks up.
+struct WaterTable {
+    BYTE bgr[256][3];
+};
+
+WaterTable MakeWaterTable(double frac, COLORREF water)
+{
+    WaterTable table{};
+    for (int v = 0; v < 256; ++v) {
+        const COLORREF mixed = MixColors(frac, water, RGB(v, v, v));
+        table.bgr[v][0] = GetBValue(mixed);
+        table.bgr[v][1] = GetGValue(mixed);
+        table.bgr[v][2] = GetRValue(mixed);
+    }
+    return table;
+}
+
+int WaterBand(double horizonPcent, int h) { return TruncToInt(h * horizonPcent / 100.0); }
+
+}  // namespace
+
+bool CHorRips::IsEqualSettings(const CHorRips& other) const
+{
+    return IsEqualParam(m_HorizonPcent, other.m_HorizonPcent) && IsEqualParam(m_RipplePcent, other.m_RipplePcent) &&
+           IsEqualParam(m_RippleFreq, other.m_RippleFreq) && IsEqualParam(m_WaterFrac, other.m_WaterFrac) &&
+           m_colWater == other.m_colWater;
+}
+
+void CHorRips::ParamIO(FILE* file, int bWrite)
+{
+    ParamIOColor(file, "m_colWater", &m_colWater, bWrite);
+    ParamIODouble(file, "m_RippleFreq", &m_RippleFreq, bWrite);
+    ParamIODouble(file, "m_WaterFrac", &m_WaterFrac, bWrite);
+    ParamIODouble(file, "m_RipplePcent", &m_RipplePcent, bWrite);
+    ParamIODouble(file, "m_HorizonPcent", &m_HorizonPcent, bWrite);
+    if (!bWrite) {
+        m_RippleFreq = KeepWithinRange(m_RippleFreq, 0.0, kMaxRippleFreq);
+        m_WaterFrac = KeepWithinRange(m_WaterFrac, 0.0, kMaxWaterFrac);
+        m_RipplePcent = KeepWithinRange(m_RipplePcent, 0.0, kMaxRipplePcent);
+        m_HorizonPcent = KeepWithinRange(m_HorizonPcent, 0.0, kMaxHorizonPcent);
+    }
+}
+
+void CHorRips::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_HorizonPcent = RandomReal(20.0, 60.0);
+    m_RipplePcent = RandomReal(0.0, 6.0);
+    m_RippleFreq = RandomReal(5.0, 45.0);
+    m_WaterFrac = RandomReal(0.0, 0.4);
+    const int red = RandomIntBetween(0, 50);
+    const int green = RandomIntBetween(50, 155);
+    const int blue = RandomIntBetween(155, 255);
+    m_colWater = RGB(red, green, blue);
+}
+
+int CHorRips::GetHorizonRow(int h) const { return h - WaterBand(m_HorizonPcent, h); }
+
+int CHorRips::GetReflectedRow(int y, int h) const
+{
+    const int band = WaterBand(m_HorizonPcent, h);
+    if (band <= 0 || h <= 0)
+        return 0;
+    const int top = h - band;
+    const double f = static_cast<double>(y - top) / band;
+    const int base = TruncToInt(top - top * f);
+    const double amplitude = m_RipplePcent * f / 2.0 * h;
+    const double phase = std::atan(2.0 * f) * m_RippleFreq;
+    // Summed wide: a large amplitude reaches far beyond the picture.
+    const long long row = static_cast<long long>(base) + TruncToInt(std::sin(phase) * amplitude);
+    return row < 0 ? 0 : row > h - 1 ? h - 1 : static_cast<int>(row);
+}
+
+bool CHorRips::Apply(CFilterArgs* args)
+{
+    if (!args || !args->CheckOK())
+        return false;
+    const int scale = GetAALevel(args);
+    ProgressValue* progress = args->piPercent;
+    const CDADC& input = *args->pdcIn;
+    const int w = input.Width();
+    const int h = input.Height();
+
+    DrawImageBackground(args->pdcFil, &input);
+    SetPercent(progress, 0, 100, 0, "Horizon Ripples...");
+
+    const WaterTable water = MakeWaterTable(m_WaterFrac, m_colWater);
+    const int top = GetHorizonRow(h);
+    std::vector<BYTE> row(static_cast<size_t>(w) * 3);
+    for (int y = top; y < h; ++y) {
+        const BYTE* in = input.Row(GetReflectedRow(y, h));
+        BYTE* out = row.data();
+        for (int x = 0; x < w; ++x, in += 3, out += 3) {
+            out[0] = water.bgr[in[0]][0];
+            out[1] = water.bgr[in[1]][1];
+            out[2] = water.bgr[in[2]][2];
+        }
+        PutBlockRow(*args->pdcFil, y, row.data(), w, scale);
+        SetPercent(progress, 0, 100, (y - top + 1) * 100 / (h - top), "Rippling....");
+        if (bAbort)
+            break;
+    }
+    return !bAbort;
+}
