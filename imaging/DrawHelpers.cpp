@@ -27,3 +27,29 @@ void SetPenAndBrush(CPen** pen, int style, int width, COLORREF penColour, CBrush
     if (oldBrush && !oldBrush->IsStock())
         delete oldBrush;
 }
+
+CPenAndBrush::CPenAndBrush(CDC* dc) : m_pDC(dc)
+{
+    if (!dc)
+        return;
+    // Selecting answers what was selected; the old objects go straight back.
+    m_pOldPen = dc->SelectObject(static_cast<CPen*>(GetStockObject(BLACK_PEN)));
+    dc->SelectObject(m_pOldPen);
+    m_pOldBrush = dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
+    dc->SelectObject(m_pOldBrush);
+}
+
+CPenAndBrush::~CPenAndBrush()
+{
+    if (!m_pDC)
+        return;
+    m_pDC->SelectObject(m_pOldPen);
+    m_pDC->SelectObject(m_pOldBrush);
+    delete m_pPen;
+    delete m_pBrush;
+}
+
+void CPenAndBrush::Set(int style, int width, COLORREF penColour, COLORREF brushColour)
+{
+    SetPenAndBrush(&m_pPen, style, width, penColour, &m_pBrush, brushColour, m_pDC);
+}

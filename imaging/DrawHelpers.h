@@ -15,3 +15,23 @@ class CBrush;
 // selecting their previous objects back.
 void SetPenAndBrush(CPen** pen, int style, int width, COLORREF penColour, CBrush** brush, COLORREF brushColour,
                     CDC* dc);
+
+// A drawing routine's pens and brushes: each Set makes a pair with
+// SetPenAndBrush and selects it; when the holder ends, the pen and brush the
+// context held at its start are selected again and the last pair is deleted.
+class CPenAndBrush {
+public:
+    explicit CPenAndBrush(CDC* dc);
+    ~CPenAndBrush();
+    CPenAndBrush(const CPenAndBrush&) = delete;
+    CPenAndBrush& operator=(const CPenAndBrush&) = delete;
+
+    void Set(int style, int width, COLORREF penColour, COLORREF brushColour);
+
+private:
+    CDC* m_pDC;
+    CPen* m_pOldPen = nullptr;
+    CBrush* m_pOldBrush = nullptr;
+    CPen* m_pPen = nullptr;
+    CBrush* m_pBrush = nullptr;
+};

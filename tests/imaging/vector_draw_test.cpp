@@ -156,6 +156,31 @@ TEST(SetPenAndBrush, ReplacesTheHeldPairAndHonoursTheStockNullBrush)
     delete pen;
 }
 
+TEST(PenAndBrush, TheContextsPenAndBrushComeBackWhenTheHolderEnds)
+{
+    CDADC canvas(SIZE(40, 20));
+    CDC* dc = canvas.m_pDC;
+    CPen red(PS_SOLID, 1, kRed);
+    CBrush blue(kBlue);
+    dc->SelectObject(&red);
+    dc->SelectObject(&blue);
+    {
+        CPenAndBrush tools(dc);
+        tools.Set(PS_SOLID, 1, kWhite, kWhite);
+        tools.Set(PS_SOLID, 3, kBlue, kRed);  // the first pair is deleted
+        dc->Ellipse(0, 0, 20, 20);
+        EXPECT_EQ(dc->GetPixel(10, 10), kRed);
+        EXPECT_EQ(dc->GetPixel(10, 0), kBlue);
+    }
+    dc->Ellipse(20, 0, 40, 20);
+    EXPECT_EQ(dc->GetPixel(30, 10), kBlue);
+    EXPECT_EQ(dc->GetPixel(30, 0), kRed);
+    {
+        CPenAndBrush unused(dc);  // nothing made: nothing changes
+    }
+    EXPECT_EQ(dc->SelectObject(static_cast<CPen*>(GetStockObject(BLACK_PEN))), &red);
+}
+
 // ---------------------------------------------------------------- background designs
 
 TEST(BkgDraw, FlatDesignFillsItsRectangleOnly)
