@@ -19,6 +19,7 @@
 #include "imaging/ParamIO.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
+#include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
 
@@ -43,18 +44,6 @@ std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
         if (std::isalnum(static_cast<unsigned char>(*c)))
             name += *c;
     return name + "_" + std::to_string(info.param);
-}
-
-std::string SettingsText(CFilter& effect)
-{
-    FILE* file = std::tmpfile();
-    effect.ParamIO(file, 1);
-    std::string text(static_cast<size_t>(std::ftell(file)), '\0');
-    std::rewind(file);
-    const size_t read = std::fread(text.data(), 1, text.size(), file);
-    text.resize(read);
-    std::fclose(file);
-    return text;
 }
 
 // A specification of the type with random settings and mix from the seed.

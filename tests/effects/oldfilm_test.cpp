@@ -38,17 +38,6 @@ COldFilm CleanFilm()
     return film;
 }
 
-std::string SettingsText(COldFilm& film)
-{
-    FILE* file = std::tmpfile();
-    film.ParamIO(file, 1);
-    std::string text(static_cast<size_t>(std::ftell(file)), '\0');
-    std::rewind(file);
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    std::fclose(file);
-    return text;
-}
-
 }  // namespace
 
 TEST_F(OldFilmTest, ThePrintIsTheTintScaledByTheIntensityInBlocks)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/Filter.h"
 #include "engine/FilterArgs.h"
@@ -39,4 +40,16 @@ inline void ReadSettings(CFilter& effect, const char* text)
     std::rewind(file);
     effect.ParamIO(file, 0);
     std::fclose(file);
+}
+
+// The effect's settings lines as written to a preset.
+inline std::string SettingsText(CFilter& effect)
+{
+    FILE* file = std::tmpfile();
+    effect.ParamIO(file, 1);
+    std::string text(static_cast<size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    return text;
 }
