@@ -7,6 +7,8 @@
 #include "platform/gdi/BlitSupport.h"
 #include "platform/gdi/DC.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -51,15 +53,15 @@ public:
     bool IsIdentity() const { return m_From == m_To; }
 
     // n destination pixels into out; index(k) is the source pixel of the
-    // k-th, counted from row.
+    // k-th, counted from row, which holds rowPixels pixels.
     template <class Index>
-    void Convert(const BYTE* row, Index index, int n, BYTE* out) const
+    void Convert(const BYTE* row, int rowPixels, Index index, int n, BYTE* out) const
     {
         const int inBytes = BytesPerPixel(m_From);
         const int outBytes = BytesPerPixel(m_To);
         if (m_From == m_To) {
             if (inBytes == 3)
-                Each(n, out, outBytes, [&](int k, BYTE* p) { std::memcpy(p, row + 3 * index(k), 3); });
+                Gather24(row, rowPixels, index, n, out);
             else if (inBytes == 4)
                 Each(n, out, outBytes, [&](int k, BYTE* p) { std::memcpy(p, row + 4 * index(k), 4); });
             else
@@ -86,6 +88,28 @@ public:
     }
 
 private:
+    // Three-byte pixels moved as four bytes (one load, one store) where the
+    // fourth byte is still in the source row and the next output pixel
+    // overwrites it: all but the last output pixel and the samples of the
+    // row's last pixel, which (the samples being monotonic) lie at one end.
+    template <class Index>
+    static void Gather24(const BYTE* row, int rowPixels, Index index, int n, BYTE* out)
+    {
+        auto three = [&](int k) { std::memcpy(out + 3 * k, row + 3 * index(k), 3); };
+        int lo = 0, hi = n - 1;
+        while (lo < hi && index(lo) + 1 >= rowPixels)
+            three(lo++);
+        while (hi > lo && index(hi - 1) + 1 >= rowPixels)
+            --hi;
+        for (int k = lo; k < hi; ++k) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + 3 * index(k), 4);
+            std::memcpy(out + 3 * k, &pixel, 4);
+        }
+        for (int k = std::max(hi, lo); k < n; ++k)
+            three(k);
+    }
+
     template <class Put>
     static void Each(int n, BYTE* out, int outBytes, Put put)
     {
@@ -120,6 +144,52 @@ void CombineRows(const DibSurface& dst, const ClipArea& clip, const AxisMap& col
     }
 }
 
+// Makes each destination row by make(source row, out), which writes the
+// row's columns.first..end-1 in the destination's format, and combines it
+// in within the clip. A plain copy under a rectangular clip (where every
+// pixel of the maps is visible) is made straight in the destination; rows
+// that sample the source row of the row before reuse what it made.
+template <class MakeRow>
+void BlitRows(const DibSurface& dst, const ClipArea& clip, const AxisMap& columns, const AxisMap& rows, ByteOp op,
+              const gdi::SourceView& view, MakeRow make)
+{
+    const long pixelBytes = dst.PixelBytes();
+    const size_t rowBytes = static_cast<size_t>(pixelBytes) * static_cast<size_t>(columns.end - columns.first);
+    const bool direct = op == ByteOp::Copy && !clip.IsRegion();
+    std::vector<BYTE> line(direct ? 0 : rowBytes);
+    std::vector<BYTE> staged(view.IsRowwise() ? static_cast<size_t>(view.Width()) * BytesPerPixel(view.Format()) : 0);
+    auto source = [&](int sy) {
+        if (staged.empty())
+            return view.Row(sy);
+        std::memcpy(staged.data(), view.Row(sy), staged.size());
+        return static_cast<const BYTE*>(staged.data());
+    };
+    const BYTE* made = nullptr;
+    int madeFrom = -1;
+    for (int y = rows.first; y < rows.end; ++y) {
+        const int sy = rows.source[static_cast<size_t>(y - rows.first)];
+        BYTE* row = dst.Row(y);
+        if (direct) {
+            BYTE* out = row + pixelBytes * columns.first;
+            if (sy == madeFrom)
+                std::memcpy(out, made, rowBytes);
+            else
+                make(source(sy), out);
+            made = out;
+            madeFrom = sy;
+            continue;
+        }
+        if (sy != madeFrom) {
+            make(source(sy), line.data());
+            madeFrom = sy;
+        }
+        clip.ForEachSpan(y, columns.first, columns.end, [&](int a, int b) {
+            gdi::CombineBytes(op, row + pixelBytes * a, line.data() + pixelBytes * (a - columns.first),
+                              static_cast<size_t>(pixelBytes * (b - a)));
+        });
+    }
+}
+
 }  // namespace
 
 bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, DWORD rop)
@@ -137,17 +207,15 @@ bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSr
     const gdi::SourceView view(src, m_Surface, columns, rows);
     const PixelConverter convert(src.format, m_Surface.format, m_State.textColour, m_State.backColour,
                                  source->m_State.backColour);
-    const int n = columns.end - columns.first;
     if (convert.IsIdentity()) {
         CombineRows(m_Surface, m_State.clip, columns, rows, op,
                     [&](int k) { return view.Row(rows.source[static_cast<size_t>(k)]); });
         return true;
     }
-    std::vector<BYTE> line(static_cast<size_t>(n) * m_Surface.PixelBytes());
-    CombineRows(m_Surface, m_State.clip, columns, rows, op, [&](int k) {
+    const int n = columns.end - columns.first;
+    BlitRows(m_Surface, m_State.clip, columns, rows, op, view, [&](const BYTE* in, BYTE* out) {
         convert.Convert(
-            view.Row(rows.source[static_cast<size_t>(k)]), [](int i) { return i; }, n, line.data());
-        return static_cast<const BYTE*>(line.data());
+            in, view.Width(), [](int i) { return i; }, n, out);
     });
     return true;
 }
@@ -167,7 +235,7 @@ bool CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int
         return true;
     const AxisMap& columns = map.columns;
     const AxisMap& rows = map.rows;
-    const gdi::SourceView view(src, m_Surface, columns, rows);
+    const gdi::SourceView view(src, m_Surface, columns, rows, true);
     const PixelConverter convert(src.format, m_Surface.format, m_State.textColour, m_State.backColour,
                                  source->m_State.backColour);
     const int n = columns.end - columns.first;
@@ -175,17 +243,11 @@ bool CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int
     std::vector<int> offsets(columns.source.size());
     for (size_t k = 0; k < offsets.size(); ++k)
         offsets[k] = columns.source[k] - x0;
-    std::vector<BYTE> line(static_cast<size_t>(n) * m_Surface.PixelBytes());
-    // Rows that sample the source row of the row before reuse its line.
-    int sampled = -1;
-    CombineRows(m_Surface, m_State.clip, columns, rows, op, [&](int k) {
-        const int sy = rows.source[static_cast<size_t>(k)];
-        if (sy != sampled) {
-            convert.Convert(
-                view.Row(sy), [&](int i) { return offsets[static_cast<size_t>(i)]; }, n, line.data());
-            sampled = sy;
-        }
-        return static_cast<const BYTE*>(line.data());
+    // A plain pointer: stores through the rows' bytes could otherwise alias
+    // the vector's own and force a reload per pixel.
+    const int* offset = offsets.data();
+    BlitRows(m_Surface, m_State.clip, columns, rows, op, view, [&](const BYTE* in, BYTE* out) {
+        convert.Convert(in, view.Width(), [offset](int i) { return offset[i]; }, n, out);
     });
     return true;
 }

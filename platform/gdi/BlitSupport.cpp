@@ -93,15 +93,32 @@ void MapStretchedBlock(BlockMap& map, const RECT& window, Int64 x, Int64 y, Int6
     MapStretched(map.rows, y, height, ySource, heightSource, source.height, window.top, window.bottom);
 }
 
+namespace {
+
+// Destination row first + k takes source row first + k, in one surface.
+bool TakesOwnRows(const DibSurface& source, const DibSurface& destination, const AxisMap& rows)
+{
+    if (source.bits != destination.bits || source.stride != destination.stride)
+        return false;
+    for (size_t k = 0; k < rows.source.size(); ++k)
+        if (rows.source[k] != rows.first + static_cast<int>(k))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 SourceView::SourceView(const DibSurface& source, const DibSurface& destination, const AxisMap& columns,
-                       const AxisMap& rows)
+                       const AxisMap& rows, bool rowwise)
     : m_x0(columns.SourceMin()), m_y0(rows.SourceMin()), m_Format(source.format)
 {
     const int x0 = m_x0, y0 = m_y0, x1 = columns.SourceMax() + 1, y1 = rows.SourceMax() + 1;
+    m_Width = x1 - x0;
     const long pixelBytes = source.PixelBytes();
     const bool overlapping =
         source.MemoryBegin() < destination.MemoryEnd() && destination.MemoryBegin() < source.MemoryEnd();
-    if (!overlapping || x0 >= x1 || y0 >= y1) {
+    m_bRowwise = overlapping && rowwise && TakesOwnRows(source, destination, rows);
+    if (!overlapping || m_bRowwise || x0 >= x1 || y0 >= y1) {
         m_First = source.At(x0, y0);
         m_Step = -static_cast<long>(source.stride);
         return;

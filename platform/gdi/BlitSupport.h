@@ -45,12 +45,20 @@ void MapStretchedBlock(BlockMap& map, const RECT& window, Int64 x, Int64 y, Int6
 class SourceView {
 public:
     // A view straight on the surface, or on a copy of the block when the
-    // surface's memory overlaps the destination's.
-    SourceView(const DibSurface& source, const DibSurface& destination, const AxisMap& columns, const AxisMap& rows);
+    // surface's memory overlaps the destination's. With rowwise, a copy
+    // within one surface in which every destination row takes its own
+    // source row is left for the caller to take row by row (IsRowwise).
+    SourceView(const DibSurface& source, const DibSurface& destination, const AxisMap& columns, const AxisMap& rows,
+               bool rowwise = false);
+
+    // Each source row must be copied before its destination row is written.
+    bool IsRowwise() const { return m_bRowwise; }
 
     // Pixel (x0, y) of row y.
     const BYTE* Row(int y) const { return m_First + static_cast<long>(y - m_y0) * m_Step; }
     int X0() const { return m_x0; }
+    // Pixels per row: x0 <= x < x0 + Width().
+    int Width() const { return m_Width; }
     PixelFormat Format() const { return m_Format; }
 
 private:
@@ -59,6 +67,8 @@ private:
     long m_Step = 0;
     int m_x0 = 0;
     int m_y0 = 0;
+    int m_Width = 0;
+    bool m_bRowwise = false;
     PixelFormat m_Format = PixelFormat::Bgr24;
 };
 

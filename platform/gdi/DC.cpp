@@ -3,6 +3,8 @@
 // clip, with tight loops on the row memory.
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/PolygonScan.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +15,30 @@ namespace {
 using gdi::Int64;
 
 gdi::PointD ToReal(POINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+// Paints runs of one colour on a surface, cut to a clip.
+class ClippedPainter {
+public:
+    ClippedPainter(const DibSurface& surface, const ClipArea& clip, COLORREF colour, bool merge)
+        : m_Surface(surface), m_Clip(clip), m_Paint(colour, surface.format, merge), m_PixelBytes(surface.PixelBytes())
+    {
+    }
+
+    // The run x0 <= x < x1 of row y (within the clip's bounds).
+    void operator()(Int64 y, Int64 x0, Int64 x1) const
+    {
+        const int row = static_cast<int>(y);
+        BYTE* memory = m_Surface.Row(row);
+        m_Clip.ForEachSpan(row, static_cast<int>(x0), static_cast<int>(x1),
+                           [&](int a, int b) { m_Paint(memory + m_PixelBytes * a, b - a); });
+    }
+
+private:
+    const DibSurface& m_Surface;
+    const ClipArea& m_Clip;
+    gdi::SolidPainter m_Paint;
+    long m_PixelBytes;
+};
 
 }  // namespace
 
@@ -263,15 +289,9 @@ void CDC::PaintSpans(const gdi::SpanList& spans, COLORREF colour, bool merge)
 {
     if (!m_Surface.IsValid())
         return;
-    const gdi::SolidPainter paint(colour, m_Surface.format, merge);
-    const long pixelBytes = m_Surface.PixelBytes();
-    const ClipArea& clip = m_State.clip;
-    for (const gdi::RowSpan& s : spans) {
-        const int y = static_cast<int>(s.y);
-        BYTE* row = m_Surface.Row(y);
-        clip.ForEachSpan(y, static_cast<int>(s.x0), static_cast<int>(s.x1),
-                         [&](int a, int b) { paint(row + pixelBytes * a, b - a); });
-    }
+    const ClippedPainter paint(m_Surface, m_State.clip, colour, merge);
+    for (const gdi::RowSpan& s : spans)
+        paint(s.y, s.x0, s.x1);
 }
 
 template <class Scan>
@@ -448,9 +468,12 @@ bool CDC::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2)
         return false;
-    FillWithBrush([&](const gdi::Window& window, gdi::SpanList& out) {
-        gdi::ScanPolygon(points, count, m_State.polyFillMode, window, out);
-    });
+    // Rows are painted as they are found: the fill runs alongside the scan.
+    const gdi::Window window = ClipWindow();
+    if (!m_State.brush.hollow && !window.IsEmpty()) {
+        const ClippedPainter paint(m_Surface, m_State.clip, m_State.brush.colour, m_State.rop2 == R2_MERGEPEN);
+        gdi::ScanPolygonRows(points, count, m_State.polyFillMode, window, paint);
+    }
     StrokePolyline(points, count, true);
     return true;
 }

@@ -140,12 +140,10 @@ private:
     gdi::RegionPtr m_Shape;
 };
 
-// Font weights and character sets.
+// Font weights.
 constexpr int FW_DONTCARE = 0;
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
-constexpr BYTE ANSI_CHARSET = 0;
-constexpr BYTE DEFAULT_CHARSET = 1;
 
 // The description of a font. Text is drawn from these fields: lfHeight
 // (positive: the cell height, ascent plus descent, in pixels; negative: the

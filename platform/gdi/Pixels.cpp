@@ -46,7 +46,7 @@ void StoreColour(BYTE* p, PixelFormat format, COLORREF colour)
 SolidPainter::SolidPainter(COLORREF colour, PixelFormat format, bool merge)
     : m_PixelBytes(static_cast<size_t>(BytesPerPixel(format))), m_bMerge(merge)
 {
-    for (size_t i = 0; i < kPatternBytes; i += m_PixelBytes)
+    for (size_t i = 0; i < 2 * kPatternBytes; i += m_PixelBytes)
         StoreColour(m_Pattern + i, format, colour);
     m_bUniform = true;
     for (size_t i = 1; i < kPatternBytes; ++i)

@@ -61,34 +61,68 @@ void StoreColour(BYTE* p, PixelFormat format, COLORREF colour);
 // Paints runs of one colour in one surface format, copying it or (merge)
 // OR-ing it into the pixels. The colour is laid out once as a byte pattern
 // that repeats every 48 bytes (a whole number of pixels of every format),
-// so a run is filled by block copies.
+// so a run is filled by 16-byte block stores.
 class SolidPainter {
 public:
     SolidPainter(COLORREF colour, PixelFormat format, bool merge);
 
     void operator()(BYTE* p, int pixels) const
     {
-        size_t n = static_cast<size_t>(pixels) * m_PixelBytes;
-        if (m_bMerge) {
-            for (; n >= kPatternBytes; n -= kPatternBytes, p += kPatternBytes)
-                for (size_t i = 0; i < kPatternBytes; ++i)
-                    p[i] |= m_Pattern[i];
-            for (size_t i = 0; i < n; ++i)
-                p[i] |= m_Pattern[i];
-            return;
-        }
-        if (m_bUniform) {
+        const size_t n = static_cast<size_t>(pixels) * m_PixelBytes;
+        if (m_bMerge)
+            Merge(p, n);
+        else if (m_bUniform && n >= kLongRun)
             std::memset(p, m_Pattern[0], n);
-            return;
-        }
-        for (; n >= kPatternBytes; n -= kPatternBytes, p += kPatternBytes)
-            std::memcpy(p, m_Pattern, kPatternBytes);
-        std::memcpy(p, m_Pattern, n);
+        else
+            Copy(p, n);
     }
 
 private:
     static constexpr size_t kPatternBytes = 48;
-    BYTE m_Pattern[kPatternBytes];
+    // A grey run at least this long is left to the library's memset, which
+    // costs a call but is the faster on long runs.
+    static constexpr size_t kLongRun = 512;
+    struct Block {
+        BYTE bytes[16];
+    };
+
+    void Copy(BYTE* p, size_t n) const
+    {
+        if (n < 16) {
+            std::memcpy(p, m_Pattern, n);
+            return;
+        }
+        // Local copies stay in registers (stores through p may alias the
+        // members).
+        Block b0, b1, b2;
+        std::memcpy(&b0, m_Pattern, 16);
+        std::memcpy(&b1, m_Pattern + 16, 16);
+        std::memcpy(&b2, m_Pattern + 32, 16);
+        BYTE* const end = p + n;
+        for (; end - p >= 48; p += 48) {
+            std::memcpy(p, &b0, 16);
+            std::memcpy(p + 16, &b1, 16);
+            std::memcpy(p + 32, &b2, 16);
+        }
+        if (end - p >= 16)
+            std::memcpy(p, &b0, 16);
+        if (end - p >= 32)
+            std::memcpy(p + 16, &b1, 16);
+        // The last 16 bytes, overlapping what is written, in their phase.
+        std::memcpy(end - 16, m_Pattern + (n - 16) % kPatternBytes, 16);
+    }
+
+    void Merge(BYTE* p, size_t n) const
+    {
+        for (; n >= kPatternBytes; n -= kPatternBytes, p += kPatternBytes)
+            for (size_t i = 0; i < kPatternBytes; ++i)
+                p[i] |= m_Pattern[i];
+        for (size_t i = 0; i < n; ++i)
+            p[i] |= m_Pattern[i];
+    }
+
+    // The pattern twice, so that any 16 bytes of it can be read in one.
+    BYTE m_Pattern[2 * kPatternBytes];
     size_t m_PixelBytes;
     bool m_bMerge;
     bool m_bUniform;

@@ -392,5 +392,22 @@ TEST(GdiBlits, OverlappingCopiesWithinOneCanvasReadTheOldPicture)
                 const COLORREF s = old((x - 1) / 2, y - 2);
                 ASSERT_EQ(c.At(x, y), rop == SRCCOPY ? s : (s ^ old(x, y)));
             }
+        // Along the rows only (each row reads itself): right by one, and
+        // mirrored in place.
+        for (int mirror : {0, 1}) {
+            FillNoise(c, 9);
+            const std::vector<COLORREF> row = c.Snapshot();
+            if (mirror)
+                ASSERT_TRUE(c.dc.StretchBlt(0, 0, 9, 7, &c.dc, 9, 0, -9, 7, rop));
+            else
+                ASSERT_TRUE(c.dc.StretchBlt(1, 0, 8, 7, &c.dc, 0, 0, 8, 7, rop));
+            for (int y = 0; y < 7; ++y)
+                for (int x = mirror ? 0 : 1; x < 9; ++x) {
+                    const COLORREF s = row[static_cast<size_t>(y * 9 + (mirror ? 8 - x : x - 1))];
+                    const COLORREF d = row[static_cast<size_t>(y * 9 + x)];
+                    ASSERT_EQ(c.At(x, y), rop == SRCCOPY ? s : (s ^ d)) << mirror << " " << x << "," << y;
+                }
+        }
+        EXPECT_TRUE(c.GuardsIntact());
     }
 }
