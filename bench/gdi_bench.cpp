@@ -6,6 +6,7 @@
 // beside the *_Gdi rows give the ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -287,6 +288,49 @@ void BM_StretchBlt_Gdi(benchmark::State& state)
 }
 BENCHMARK(BM_StretchBlt_Gdi)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The alpha of a blend's pixel: arg 0, every value in turn along the rows;
+// arg 1, a vignette as the final mix draws them: opaque inside an ellipse,
+// clear outside, a soft band of 100 pixels between.
+int MaskAlpha(long kind, int x, int y)
+{
+    if (kind == 0)
+        return (y * kSide + x) % 256;
+    const double dx = (x - kSide / 2) / (0.4 * kSide), dy = (y - kSide / 2) / (0.3 * kSide);
+    const double inside = (1 - std::sqrt(dx * dx + dy * dy)) * 0.35 * kSide / 100;
+    return static_cast<int>(std::clamp(inside, 0.0, 1.0) * 255);
+}
+
+// The final mix's blend: a premultiplied 32-bit copy over the canvas.
+void BM_AlphaBlend_Gdi(benchmark::State& state)
+{
+    CDADC canvas(SIZE(kSide, kSide));
+    FillPattern(canvas);
+    BITMAPINFO info;
+    info.bmiHeader.biWidth = kSide;
+    info.bmiHeader.biHeight = kSide;
+    info.bmiHeader.biBitCount = 32;
+    CDC copy;
+    copy.CreateCompatibleDC(canvas.m_pDC);
+    CBitmap section;
+    void* bits = nullptr;
+    section.CreateDIBSection(&info, &bits);
+    CBitmap* old = copy.SelectObject(&section);
+    auto* pixel = static_cast<BYTE*>(bits);
+    for (int i = 0; i < kSide * kSide; ++i, pixel += 4) {
+        const int g = MaskAlpha(state.range(0), i % kSide, i / kSide);
+        pixel[0] = static_cast<BYTE>(i * g / 255 % 256 * g / 255);
+        pixel[1] = pixel[2] = static_cast<BYTE>(g / 2);
+        pixel[3] = static_cast<BYTE>(g);
+    }
+    BLENDFUNCTION blend;
+    blend.AlphaFormat = AC_SRC_ALPHA;
+    for (auto _ : state)
+        canvas.m_pDC->AlphaBlend(0, 0, kSide, kSide, &copy, 0, 0, kSide, kSide, blend);
+    copy.SelectObject(old);
+    benchmark::DoNotOptimize(canvas.pBits);
+}
+BENCHMARK(BM_AlphaBlend_Gdi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ClippedFill_Gdi(benchmark::State& state)
 {
     CDADC canvas(SIZE(kSide, kSide));
@@ -514,6 +558,21 @@ void BM_StretchBlt_Qt(benchmark::State& state)
     benchmark::DoNotOptimize(canvas.image.constBits());
 }
 BENCHMARK(BM_StretchBlt_Qt)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_AlphaBlend_Qt(benchmark::State& state)
+{
+    QtCanvas canvas;
+    QImage copy(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int g = MaskAlpha(state.range(0), x, y);
+            copy.setPixel(x, y, qRgba(g / 2, g / 2, g / 3, g));
+        }
+    for (auto _ : state)
+        canvas.painter.drawImage(0, 0, copy);
+    benchmark::DoNotOptimize(canvas.image.constBits());
+}
+BENCHMARK(BM_AlphaBlend_Qt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ClippedFill_Qt(benchmark::State& state)
 {

@@ -84,6 +84,38 @@ TEST(GdiAlphaBlend, ThePremultipliedMixIsExactForEveryMaskValue)
     EXPECT_TRUE(drawing.GuardsIntact());
 }
 
+TEST(GdiAlphaBlend, EveryPixelTakesItsOwnAlphaAlsoWhenStretched)
+{
+    // Alphas, colours and canvas differ from pixel to pixel; the source is
+    // drawn as it is and stretched to twice its width.
+    const int w = 61, h = 7;
+    Section copy(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            BYTE* p = copy.Pixel(x, y);
+            const int a = (x * 37 + y * 11) % 256;
+            p[3] = static_cast<BYTE>(x % 5 == 0 ? 255 : x % 7 == 0 ? 0 : a);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<BYTE>((x * 13 + c * 71 + y) % 256 * p[3] / 255);
+        }
+    for (int stretch : {1, 2}) {
+        TestCanvas drawing(w * stretch, h);
+        FillRamp(drawing, 17);
+        const std::vector<COLORREF> before = drawing.Snapshot();
+        ASSERT_TRUE(drawing.dc.AlphaBlend(0, 0, w * stretch, h, &copy.dc, 0, 0, w, h, PerPixel()));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * stretch; ++x) {
+                const BYTE* s = copy.Pixel(x / stretch, y);
+                const COLORREF d = before[static_cast<size_t>(y * w * stretch + x)], got = drawing.At(x, y);
+                auto mix = [&](BYTE sv, BYTE dv) { return std::min(255, sv + dv * (255 - s[3]) / 255); };
+                ASSERT_EQ(GetBValue(got), mix(s[0], GetBValue(d))) << x << "," << y;
+                ASSERT_EQ(GetGValue(got), mix(s[1], GetGValue(d))) << x << "," << y;
+                ASSERT_EQ(GetRValue(got), mix(s[2], GetRValue(d))) << x << "," << y;
+            }
+        EXPECT_TRUE(drawing.GuardsIntact());
+    }
+}
+
 TEST(GdiAlphaBlend, ConstantAlphaScalesTheSource)
 {
     TestCanvas src(4, 1), dst(4, 1, RGB(100, 100, 100));
