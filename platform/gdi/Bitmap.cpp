@@ -1,9 +1,9 @@
 // Bitmaps for memory device contexts.
-#include "platform/gdi/DC.h"
-
 #include <cstdint>
 #include <limits>
 #include <new>
+
+#include "platform/gdi/DC.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 // keeps the destination exactly; a premultiplied s = o * a / 255 gives
 // o * a / 255 + d * (255 - a) / 255. A 32-bit destination blends its alpha
 // the same way.
-#include "platform/gdi/BlitSupport.h"
-#include "platform/gdi/DC.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "platform/gdi/BlitSupport.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // combined into the visible parts of the row by the raster operation, byte
 // by byte: on mono masks every byte is 0 or 255, so AND, OR and XOR act as
 // on bits.
-#include "platform/gdi/BlitSupport.h"
-#include "platform/gdi/DC.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/gdi/BlitSupport.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // (through a copy when it shares memory with the destination).
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/Pixels.h"
 #include "platform/gdi/Raster.h"
-
-#include <vector>
 
 namespace gdi {
 

@@ -3,12 +3,12 @@
 // clip, with tight loops on the row memory.
 #include "platform/gdi/DC.h"
 
-#include "platform/gdi/PolygonScan.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "platform/gdi/PolygonScan.h"
 
 namespace {
 

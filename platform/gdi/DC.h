@@ -9,7 +9,7 @@
 // on one thread at a time).
 //
 // Pixel rules (details where they are implemented: Raster.cpp for lines and
-// shapes, Blit.cpp, Blend.cpp, Gradient.cpp and Text.cpp):
+// shapes, Blit.cpp, Blend.cpp, Gradient.cpp, Text.cpp and TextEngine.h):
 // - Pixel (x, y) is centred on the point (x, y). A polygon covers the pixels
 //   whose centres lie inside it, a centre on an edge counting when the
 //   inside lies to its right or below (the top-left rule).
@@ -33,14 +33,14 @@
 //   they are clipped in 64-bit arithmetic before any memory is touched.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Pixels.h"
 #include "platform/gdi/Raster.h"
 #include "platform/sys/WinTypes.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 using ULONG = std::uint32_t;
 using COLOR16 = std::uint16_t;
@@ -372,7 +372,7 @@ private:
     void StrokeRealPolyline(const std::vector<gdi::PointD>& points);
     void DrawBoxShape(const gdi::BoxShape& shape);
     // Text.cpp: the background cell and the glyphs of a text.
-    void DrawText(int x, int y, const char* text, int count);
+    void PaintText(int x, int y, const char* text, int count);
     // Gradient.cpp
     void FillGradientTriangle(const TRIVERTEX& a, const TRIVERTEX& b, const TRIVERTEX& c);
     void FillGradientRect(const TRIVERTEX& a, const TRIVERTEX& b, bool vertical);

@@ -10,11 +10,11 @@
 // memory.
 #pragma once
 
+#include <memory>
+
 #include "platform/gdi/Pixels.h"
 #include "platform/gdi/Region.h"
 #include "platform/sys/WinTypes.h"
-
-#include <memory>
 
 class CDC;
 

@@ -3,10 +3,10 @@
 // the monochrome colour rule and the raster operations of the blits.
 #pragma once
 
-#include "platform/sys/WinTypes.h"
-
 #include <cstdint>
 #include <cstring>
+
+#include "platform/sys/WinTypes.h"
 
 // How a surface stores its pixels.
 // - Bgr24: blue, green, red (a canvas).

@@ -7,13 +7,13 @@
 // reference point, counter-clockwise on the screen. Each glyph's origin is
 // rounded to the nearest pixel; an opaque background fills the pixels
 // whose centres lie in the (turned) cell.
-#include "platform/gdi/DC.h"
-#include "platform/gdi/TextEngine.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/TextEngine.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool CDC::TextOut(int x, int y, const char* text, int count)
     if (!text || count < 0)
         return false;
     if (count > 0)
-        DrawText(x, y, text, count);
+        PaintText(x, y, text, count);
     return true;
 }
 
@@ -77,7 +77,7 @@ SIZE CDC::GetTextExtent(const std::string& text) const
     return GetTextExtent(text.data(), static_cast<int>(std::min<size_t>(text.size(), kIntMax)));
 }
 
-void CDC::DrawText(int x, int y, const char* text, int count)
+void CDC::PaintText(int x, int y, const char* text, int count)
 {
     const gdi::Window window = ClipWindow();
     if (!m_Surface.IsValid() || window.IsEmpty())

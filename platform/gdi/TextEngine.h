@@ -22,10 +22,10 @@
 // threads may draw text at once; the font files are read once and shared.
 #pragma once
 
-#include "platform/gdi/GdiObjects.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/gdi/GdiObjects.h"
 
 namespace gdi {
 
