@@ -108,6 +108,7 @@ TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly
         preview.GetFrame()->grab();
         EXPECT_EQ(preview.GetRenderCount(), 1);
         EXPECT_TRUE(preview.GetPicture()) << "the preview did not render";
+        SaveScreenshot(d, row.szClass);
 
         PressF1(d);
         ASSERT_EQ(services.helpTopics.size(), 1u);
