@@ -1,6 +1,6 @@
 // Row kernels of the final mix and of frames, on canvas memory (pixels
-// blue, green, red): box reduction of supersampled rows and blending
-// through a row of alphas. Written with the compiler's portable vector
+// blue, green, red): box reduction of supersampled rows, blending through a
+// row of alphas, and the blocks pixel effects paint at a quality scale. Written with the compiler's portable vector
 // types, so they run many bytes per step on any target.
 #pragma once
 
@@ -16,6 +16,11 @@ class CDADC;
 void BlendRowThroughMask(BYTE* dst, const BYTE* src, const BYTE* alpha, int width);
 // The same with a source of one colour.
 void BlendColorThroughMask(BYTE* dst, COLORREF colour, const BYTE* alpha, int width);
+
+// Paints the scale x scale block of input pixel (x, y), the canvas pixels
+// from (x * scale, y * scale), in the colour, straight in memory. The block
+// lies within the canvas (a filter canvas scale times the input).
+void PutScaledPixel(const CDADC& canvas, int x, int y, int scale, COLORREF colour);
 
 // Reduces rows of a canvas `level` times wider and higher: output pixel x of
 // row y is the truncated mean of the level x level block at (x L, y L).
