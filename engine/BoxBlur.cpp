@@ -30,36 +30,74 @@ int WindowSide(double p, const SIZE& size)
     return n;
 }
 
-// Adds (sign +1) or takes away (-1) a row's channels to the column sums.
-void AccumulateRow(std::vector<std::int64_t>& columns, const BYTE* row, int width, int sign)
+// Adds (sign +1) or takes away (-1) a row's channels to the column sums
+// (at most 255 x height each).
+void AccumulateRow(std::vector<std::uint32_t>& columns, const BYTE* row, int width, int sign)
 {
-    for (int i = 0; i < width * kChannels; ++i)
-        columns[static_cast<size_t>(i)] += sign * row[i];
+    std::uint32_t* col = columns.data();
+    if (sign > 0) {
+        for (int i = 0; i < width * kChannels; ++i)
+            col[i] += row[i];
+    } else {
+        for (int i = 0; i < width * kChannels; ++i)
+            col[i] -= row[i];
+    }
 }
+
+// Window counts up to this many pixels divide by multiplying (below).
+constexpr std::uint64_t kMaxQuickCount = std::uint64_t(1) << 24;
+
+// sum / count, truncated, for a sum of at most 255 x count: a multiply and
+// a shift instead of a division. With m = 2^56 / count + 1 the product
+// sum x m / 2^56 exceeds sum / count by less than 255 count / 2^56, which
+// is below 1 / count for counts under 2^24, so the whole part is exact;
+// and sum x m stays below 2^64.
+class CMeanDivider {
+public:
+    BYTE operator()(std::uint64_t sum, std::uint64_t count)
+    {
+        if (count != m_Count) {
+            m_Count = count;
+            m_Multiplier = (std::uint64_t(1) << 56) / count + 1;
+        }
+        return static_cast<BYTE>((sum * m_Multiplier) >> 56);
+    }
+
+private:
+    std::uint64_t m_Count = 0;
+    std::uint64_t m_Multiplier = 0;
+};
 
 // The means of one row (blue, green, red per pixel) from the column sums of
 // its window rows.
-void AverageRow(const std::vector<std::int64_t>& columns, int width, int half, int rowCount, BYTE* means)
+void AverageRow(const std::vector<std::uint32_t>& columns, int width, int half, int rowCount, BYTE* means)
 {
-    std::int64_t sum[kChannels] = {0, 0, 0};
-    auto addColumn = [&](int c, int sign) {
-        const std::int64_t* col = columns.data() + static_cast<size_t>(c) * kChannels;
-        for (int ch = 0; ch < kChannels; ++ch)
-            sum[ch] += sign * col[ch];
-    };
+    std::uint64_t sum[kChannels] = {0, 0, 0};
+    const std::uint32_t* col = columns.data();
     const int firstRight = std::min(width - 1, half);
     for (int c = 0; c <= firstRight; ++c)
-        addColumn(c, 1);
+        for (int ch = 0; ch < kChannels; ++ch)
+            sum[ch] += col[c * kChannels + ch];
+    CMeanDivider divide;
     for (int x = 0; x < width; ++x) {
         const int left = std::max(0, x - half);
         const int right = std::min(width - 1, x + half);
-        const std::int64_t count = static_cast<std::int64_t>(right - left + 1) * rowCount;
-        for (int ch = 0; ch < kChannels; ++ch)
-            means[x * kChannels + ch] = static_cast<BYTE>(sum[ch] / count);
-        if (x + half + 1 < width)
-            addColumn(x + half + 1, 1);
-        if (x - half >= 0)
-            addColumn(x - half, -1);
+        const std::uint64_t count = static_cast<std::uint64_t>(right - left + 1) * static_cast<std::uint64_t>(rowCount);
+        if (count < kMaxQuickCount) {
+            for (int ch = 0; ch < kChannels; ++ch)
+                means[x * kChannels + ch] = divide(sum[ch], count);
+        } else {
+            for (int ch = 0; ch < kChannels; ++ch)
+                means[x * kChannels + ch] = static_cast<BYTE>(sum[ch] / count);
+        }
+        const int in = x + half + 1;
+        const int out = x - half;
+        for (int ch = 0; ch < kChannels; ++ch) {
+            if (in < width)
+                sum[ch] += col[in * kChannels + ch];
+            if (out >= 0)
+                sum[ch] -= col[out * kChannels + ch];
+        }
     }
 }
 
@@ -92,7 +130,7 @@ bool BoxBlurImage(CDADC* output, const CDADC* input, double p)
         return false;
     const int half = WindowSide(p, input->GetSize()) / 2;
 
-    std::vector<std::int64_t> columns(static_cast<size_t>(width) * kChannels, 0);
+    std::vector<std::uint32_t> columns(static_cast<size_t>(width) * kChannels, 0);
     std::vector<BYTE> means(static_cast<size_t>(width) * kChannels);
     for (int r = 0; r <= std::min(height - 1, half); ++r)
         AccumulateRow(columns, input->Row(r), width, 1);
