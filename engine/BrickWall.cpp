@@ -1,6 +1,7 @@
 #include "engine/BrickWall.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
@@ -12,6 +13,9 @@
 #include "imaging/Utils.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObjects.h"
+
+// Owning effects copy their wall byte for byte.
+static_assert(std::is_trivially_copyable_v<CBrickWall>);
 
 const COLORREF CBrickWall::kBrickColors[kNumBrickColors] = {
     RGB(131, 94, 102), RGB(148, 120, 132), RGB(140, 100, 108),

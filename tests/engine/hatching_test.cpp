@@ -45,6 +45,8 @@ TEST(Hatching, LinesLieWhereTheirSpacingAndWidthPutThem)
         // A pen 3 wide covers the column of the line and one either side.
         {"vertical, pen 3 wide", 16, 4, [](CDC* dc, const SIZE* s) { DrawVerticalHatch(dc, s, 10, 3, kInk); },
          [](int x, int) { return x <= 1 || (x >= 9 && x <= 11); }},
+        {"horizontal, pen 3 wide", 5, 16, [](CDC* dc, const SIZE* s) { DrawHorizontalHatch(dc, s, 10, 3, kInk); },
+         [](int, int y) { return y <= 1 || (y >= 9 && y <= 11); }},
         // (x, 0) to (x - 4, 4) for x = 0, 4, 8 (< 6 + 4); the last pixel of
         // each line is left out.
         {"rising, spacing 4", 6, 4, [](CDC* dc, const SIZE* s) { DrawDiagonalHatch(dc, s, 4, 1, kInk, 1); },
