@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 
+#include "imaging/ParamIO.h"
+
 MessageRecorder::MessageRecorder(int answerCode) : answer(answerCode)
 {
     gLogger.Reset();
@@ -83,4 +85,27 @@ RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string&
     page.width = width;
     page.height = height;
     return page;
+}
+
+std::string WrittenSettings(const std::function<void(FILE*)>& write)
+{
+    FILE* file = std::tmpfile();
+    write(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+unsigned ReadSettings(const std::string& text, const std::function<void(FILE*)>& read)
+{
+    FILE* file = std::tmpfile();
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    const unsigned before = GetParamIOReadErrors();
+    read(file);
+    std::fclose(file);
+    return GetParamIOReadErrors() - before;
 }

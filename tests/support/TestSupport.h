@@ -2,7 +2,9 @@
 // temporary folder, and fake application services.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,3 +58,9 @@ struct RenderedPage {
 // resolution (dots per inch) through a raw PPM file; no pixels when
 // Ghostscript failed.
 RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch = 20);
+
+// The settings lines a block writes (write gets a file to write them to).
+std::string WrittenSettings(const std::function<void(FILE*)>& write);
+// Lets read take its lines from a file holding the text; the number of
+// lines the settings readers refused meanwhile.
+unsigned ReadSettings(const std::string& text, const std::function<void(FILE*)>& read);
