@@ -2,12 +2,14 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "imaging/Geometry.h"
 #include "imaging/Logger.h"
+#include "imaging/Utils.h"
 
 namespace {
 
@@ -68,6 +70,11 @@ bool IsEqualParam(double a, double b)
     std::snprintf(first, sizeof first, "%24.12f", a);
     std::snprintf(second, sizeof second, "%24.12f", b);
     return std::strcmp(first, second) == 0;
+}
+
+double KeepParamWithinRange(double value, double min, double max)
+{
+    return std::isnan(value) ? min : KeepWithinRange(value, min, max);
 }
 
 void ParamIODouble(FILE* file, const char* key, double* value, int write)

@@ -35,6 +35,10 @@ unsigned GetParamIOReadErrors();
 // back compare equal.
 bool IsEqualParam(double a, double b);
 
+// A real read from settings lines brought into min..max, as an effect does
+// with each setting it reads; text that is no number (NaN) becomes min.
+double KeepParamWithinRange(double value, double min, double max);
+
 void ParamIODouble(FILE* file, const char* key, double* value, int write);
 int ParamIOInt(FILE* file, const char* key, int* value, int write);
 int ParamIOInteger(FILE* file, const char* key, int* value, int write);

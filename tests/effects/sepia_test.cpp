@@ -9,30 +9,14 @@
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
+#include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 constexpr COLORREF kFrame = RGB(253, 240, 210);
 
-// Applies the effect to the input at the scale; the filter canvas is kept.
-struct Applied {
-    Applied(CSepia& sepia, const CDADC& source, int scale)
-        : input(source), filter(SIZE(source.Width() * scale, source.Height() * scale)), drawing(source.GetSize())
-    {
-        CFilterArgs args;
-        args.pdcIn = &input;
-        args.pdcFil = &filter;
-        args.pdcDrw = &drawing;
-        args.piPercent = nullptr;
-        ok = sepia.Apply(&args);
-    }
-    COLORREF At(int x, int y) const { return filter.GetPixelClamped(x, y); }
-    CDADC input;
-    CDADC filter;
-    CDADC drawing;
-    bool ok = false;
-};
+using Applied = AppliedEffect;
 
 // Mid-grey everywhere but one black and one white pixel, so the intensity
 // map is not stretched.

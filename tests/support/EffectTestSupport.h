@@ -1,0 +1,62 @@
+// Helpers of the effect tests: applying an effect to a picture at a scale,
+// reading settings lines into an effect, and keeping a rendering to look at.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Filter.h"
+#include "engine/FilterArgs.h"
+#include "imaging/DADC.h"
+#include "imaging/ParamIO.h"
+#include "support/PhotoLike.h"
+
+// The effect applied to a copy of the picture at the scale; the filter
+// canvas (scale times the picture, filled with `background` first) is kept.
+struct AppliedEffect {
+    AppliedEffect(CFilter& effect, const CDADC& picture, int scale, COLORREF background = RGB(0, 0, 0))
+        : input(picture),
+          filter(picture.Width() * scale, picture.Height() * scale, background),
+          drawing(picture.GetSize())
+    {
+        CFilterArgs args;
+        args.pdcIn = &input;
+        args.pdcFil = &filter;
+        args.pdcDrw = &drawing;
+        args.piPercent = nullptr;
+        ok = effect.Apply(&args);
+    }
+    COLORREF At(int x, int y) const { return filter.GetPixelClamped(x, y); }
+
+    CDADC input;
+    CDADC filter;
+    CDADC drawing;
+    bool ok = false;
+};
+
+// Reads the settings lines of text into the effect; the number of lines
+// refused.
+inline unsigned ReadSettings(CFilter& effect, const std::string& text)
+{
+    FILE* file = std::tmpfile();
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    const unsigned before = GetParamIOReadErrors();
+    effect.ParamIO(file, 0);
+    std::fclose(file);
+    return GetParamIOReadErrors() - before;
+}
+
+// With VARIST_SCREENSHOTS=<folder> set, keeps the effect's picture on a
+// photo-like 480 x 360 picture at 1x as <folder>/<name>.png to look at.
+inline void SaveRenderingIfAsked(CFilter& effect, const char* name)
+{
+    const char* folder = std::getenv("VARIST_SCREENSHOTS");
+    if (!folder)
+        return;
+    CDADC picture(SIZE(480, 360));
+    PaintPhotoLike(picture);
+    const AppliedEffect applied(effect, picture, 1);
+    applied.filter.WriteImageFile((std::string(folder) + "/" + name + ".png").c_str());
+}
