@@ -16,14 +16,15 @@ const CFilterRegistrar<CDigitalCubist> gRegistrar;
 
 constexpr int kNumColorings = 11;
 
-// Paints the block of a pixel (blue, green, red) covered by n rectangles.
+// Paints the block of a pixel (blue, green, red) covered by n rectangles:
+// uncovered it keeps its colour, else it takes colouring n mod 11 (each
+// case below lists the new blue, green, red).
 inline void PutCovered(const CBlockCanvas& canvas, BYTE* block, int n, BYTE b, BYTE g, BYTE r)
 {
     if (n == 0) {
         canvas.PutTopRow(block, b, g, r);
         return;
     }
-    // Arguments are blue, green, red.
     switch (n % kNumColorings) {
     case 0: canvas.PutTopRow(block, 255 - b, 255 - g, 255 - r); break;
     case 1: canvas.PutTopRow(block, g, g, g); break;

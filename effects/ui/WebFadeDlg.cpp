@@ -71,7 +71,7 @@ void CFadeDlg::OnControl(int id, CtlEvent event)
 {
     if (id == IDC_HEX_EDIT && event == CtlEvent::EditDone) {
         ReadHexText();
-        PaintColorRect(this, IDC_SWATCH, m_Work.m_colFade);
+        ShowFadeColor();
     } else if (id == IDC_CHOOSE && event == CtlEvent::ColorChosen) {
         ShowHexText();
     }

@@ -20,7 +20,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 CFilSpec FaderSpec(int geometry)
 {
     CFilSpec spec;
-    spec.SetFilter(CWebFade::kType, false);
+    spec.SetFilter(CWebFade::kType, true);
     spec.m_MixSpec.m_eMixGeom = geometry;
     spec.SetSeed(5);
     return spec;
@@ -68,6 +68,7 @@ TEST(WebFadeDlg, ASpecificationThatDoesNotMixIsPreviewedThroughAVignetteWhichOnl
         EXPECT_EQ(spec.m_MixSpec.m_iSharp, ok ? 70 : 50);
         EXPECT_EQ(spec.m_MixSpec.m_iMargin, ok ? 40 : 50);
         EXPECT_EQ(spec.m_bKeepSeedOnce, ok);
+        EXPECT_EQ(FaderOf(spec).m_bAutoParams, !ok);
     }
 
     // A specification that mixes keeps its own mix.
