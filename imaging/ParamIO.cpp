@@ -2,12 +2,14 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "imaging/Geometry.h"
 #include "imaging/Logger.h"
+#include "imaging/Utils.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Helpers of the effects' own tests: one effect applied to a picture at a
-// quality scale with its canvases kept, and pictures kept to look at.
+// Helpers of the effect tests: an effect applied to a picture at a quality
+// scale with its canvases kept, settings lines read into an effect, and
+// pictures kept to look at.
 #pragma once
 
 #include <cstdio>
@@ -9,12 +10,17 @@
 #include "engine/Filter.h"
 #include "engine/FilterArgs.h"
 #include "imaging/DADC.h"
+#include "imaging/ParamIO.h"
+#include "support/PhotoLike.h"
 
-// Applies the effect to a copy of the source at the scale (no progress, no
-// vector file); the canvases stay for the test to read.
+// The effect applied to a copy of the picture at the scale (no progress, no
+// vector file); the filter canvas (scale times the picture, filled with
+// `background` first) and the others stay for the test to read.
 struct AppliedEffect {
-    AppliedEffect(CFilter& effect, const CDADC& source, int scale = 1)
-        : input(source), filter(SIZE(source.Width() * scale, source.Height() * scale)), drawing(source.GetSize())
+    AppliedEffect(CFilter& effect, const CDADC& picture, int scale = 1, COLORREF background = RGB(0, 0, 0))
+        : input(picture),
+          filter(picture.Width() * scale, picture.Height() * scale, background),
+          drawing(picture.GetSize())
     {
         CFilterArgs args;
         args.pdcIn = &input;
@@ -32,14 +38,17 @@ struct AppliedEffect {
     bool ok = false;
 };
 
-// Reads the effect's settings from the lines, as from a preset.
-inline void ReadSettings(CFilter& effect, const std::string& lines)
+// Reads the settings lines of text into the effect, as from a preset; the
+// number of lines refused.
+inline unsigned ReadSettings(CFilter& effect, const std::string& text)
 {
     FILE* file = std::tmpfile();
-    std::fputs(lines.c_str(), file);
+    std::fputs(text.c_str(), file);
     std::rewind(file);
+    const unsigned before = GetParamIOReadErrors();
     effect.ParamIO(file, 0);
     std::fclose(file);
+    return GetParamIOReadErrors() - before;
 }
 
 // With VARIST_SCREENSHOTS=<folder> set, keeps the canvas as
@@ -48,4 +57,16 @@ inline void SavePicture(const CDADC& canvas, const char* name)
 {
     if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
         canvas.WriteImageFile((std::string(folder) + "/" + name + ".png").c_str());
+}
+
+// With VARIST_SCREENSHOTS=<folder> set, keeps the effect's picture on a
+// photo-like 480 x 360 picture at 1x as <folder>/<name>.png.
+inline void SaveRenderingIfAsked(CFilter& effect, const char* name)
+{
+    if (!std::getenv("VARIST_SCREENSHOTS"))
+        return;
+    CDADC picture(SIZE(480, 360));
+    PaintPhotoLike(picture);
+    const AppliedEffect applied(effect, picture, 1);
+    SavePicture(applied.filter, name);
 }
