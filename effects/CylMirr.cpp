@@ -3,6 +3,7 @@
 #include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/PixelBlocks.h"
 #include "engine/PixelRows.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"

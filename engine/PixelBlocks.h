@@ -96,3 +96,14 @@ void ForEachColumnBand(int width, PaintBand&& paintBand, AfterColumn&& afterColu
                 return;
     }
 }
+
+// Input row y of width colours (blue, green, red bytes) as blocks: filter
+// rows scale*y .. scale*y + scale - 1. The filter canvas is scale times the
+// input in both directions.
+void PutBlockRow(CDADC& filter, int y, const BYTE* bgr, int width, int scale);
+// Input column x of height colours as blocks: filter columns scale*x ..
+// scale*x + scale - 1.
+void PutBlockColumn(CDADC& filter, int x, const BYTE* bgr, int height, int scale);
+// The scale x scale block of input pixel (x, y) in the colour. The block
+// lies within the canvas.
+void PutScaledPixel(const CDADC& canvas, int x, int y, int scale, COLORREF colour);

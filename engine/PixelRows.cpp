@@ -239,15 +239,3 @@ void CRowReducer::ReduceRow(const CDADC& filter, int y, BYTE* out, int nextY, co
         std::memcpy(out + 3 * (width - 1), means + stride * (width - 1), 3);
 }
 
-void PutScaledPixel(const CDADC& canvas, int x, int y, int scale, COLORREF colour)
-{
-    const BYTE b = GetBValue(colour), g = GetGValue(colour), r = GetRValue(colour);
-    for (int j = 0; j < scale; ++j) {
-        BYTE* p = canvas.Row(y * scale + j) + 3 * x * scale;
-        for (int i = 0; i < scale; ++i, p += 3) {
-            p[0] = b;
-            p[1] = g;
-            p[2] = r;
-        }
-    }
-}

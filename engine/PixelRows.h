@@ -17,11 +17,6 @@ void BlendRowThroughMask(BYTE* dst, const BYTE* src, const BYTE* alpha, int widt
 // The same with a source of one colour.
 void BlendColorThroughMask(BYTE* dst, COLORREF colour, const BYTE* alpha, int width);
 
-// Paints the scale x scale block of input pixel (x, y), the canvas pixels
-// from (x * scale, y * scale), in the colour, straight in memory. The block
-// lies within the canvas (a filter canvas scale times the input).
-void PutScaledPixel(const CDADC& canvas, int x, int y, int scale, COLORREF colour);
-
 // Reduces rows of a canvas `level` times wider and higher: output pixel x of
 // row y is the truncated mean of the level x level block at (x L, y L).
 class CRowReducer {
