@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/BlockFill.h"
+#include "engine/PixelBlocks.h"
 #include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
@@ -37,24 +37,12 @@ COLORREF TintAtLevel(COLORREF tint, int level)
 // in s x s blocks.
 void DevelopPrint(const BYTE* field, COLORREF tint, CDADC& filter, int w, int h, int scale, ProgressValue* progress)
 {
-    BYTE levels[256][3];
-    for (int v = 0; v < 256; ++v) {
-        const COLORREF c = TintAtLevel(tint, v);
-        levels[v][0] = GetBValue(c);
-        levels[v][1] = GetGValue(c);
-        levels[v][2] = GetRValue(c);
-    }
-    std::vector<BYTE> row(static_cast<size_t>(w) * 3);
+    LevelColorTable levels;
+    for (int v = 0; v < 256; ++v)
+        levels.Set(v, TintAtLevel(tint, v));
+    const CBlockCanvas canvas(filter, scale);
     for (int y = 0; y < h; ++y) {
-        const BYTE* in = field + static_cast<size_t>(y) * w;
-        BYTE* out = row.data();
-        for (int x = 0; x < w; ++x, out += 3) {
-            const BYTE* c = levels[in[x]];
-            out[0] = c[0];
-            out[1] = c[1];
-            out[2] = c[2];
-        }
-        PutBlockRow(filter, y, row.data(), w, scale);
+        PaintLevelRow(levels, field + static_cast<size_t>(y) * w, w, canvas, y);
         SetPercent(progress, 10, 70, y * 100 / h);
         if (bAbort)
             break;
@@ -140,22 +128,19 @@ void ShiftBrightness(CDADC& canvas, int u, ProgressValue* progress)
     BYTE table[256];
     for (int v = 0; v < 256; ++v)
         table[v] = static_cast<BYTE>(KeepWithinRange(v + u, 0, 255));
-    constexpr int kBand = 64;
     const int width = canvas.Width();
-    for (int x0 = 0; x0 < width; x0 += kBand) {
-        const int x1 = std::min(width, x0 + kBand);
+    auto shiftBand = [&](int x0, int x1) {
         const size_t bytes = static_cast<size_t>(x1 - x0) * 3;
         for (int y = 0; y < canvas.Height(); ++y) {
             BYTE* p = canvas.Row(y) + static_cast<size_t>(x0) * 3;
             for (size_t i = 0; i < bytes; ++i)
                 p[i] = table[p[i]];
         }
-        for (int x = x0; x < x1; ++x) {
-            SetPercent(progress, 80, 100, x * 100 / width);
-            if (bAbort)
-                return;
-        }
-    }
+    };
+    ForEachColumnBand(width, shiftBand, [&](int x) {
+        SetPercent(progress, 80, 100, x * 100 / width);
+        return !bAbort;
+    });
 }
 
 }  // namespace

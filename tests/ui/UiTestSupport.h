@@ -68,7 +68,7 @@ inline void DragSlider(QSlider* slider, int position)
     slider->setValue(position);
 }
 
-// The left mouse button pressed at the widget's point.
+// A left-button press on the widget at the point, as the user's click.
 inline void Press(QWidget* widget, QPoint at)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
