@@ -80,8 +80,9 @@ void CBkg::ParamIO(FILE* file, int write, const char* suffix)
     ParamIOVec(file, key("Center").c_str(), &m_Center, write);
     ParamIODouble(file, key("DegsAngle").c_str(), &m_DegsAngle, write);
     if (!write) {
-        m_Geom = geom;
         // A hand-edited preset is brought into the designer's ranges.
+        m_Geom = KeepWithinRange(geom, static_cast<int>(kFlat), static_cast<int>(kTilted));
+        m_eImageType = KeepWithinRange(m_eImageType, static_cast<int>(kDesign), static_cast<int>(kGreyImage));
         SetRippleFreq(m_RippleFreq);
         SetDegsAngle(m_DegsAngle);
     }

@@ -37,14 +37,6 @@ protected:
     CColorTV tv;
 };
 
-size_t CountOf(const std::string& text, const std::string& word)
-{
-    size_t n = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST_F(ColorTVTest, TheDefaultTileHasStripesOfSixAndAGapOfOneAtEveryScale)

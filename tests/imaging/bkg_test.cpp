@@ -106,6 +106,11 @@ TEST(Bkg, AGeometryLineThatFailsItsCheckReadsAsFlat)
     text.replace(text.find("BKG_RippleFreq="), std::string("BKG_RippleFreq=").size(), "BKG_RippleFreq=99 ");
     ReadBlock(back, text, nullptr);
     EXPECT_EQ(back.m_RippleFreq, CBkg::kMaxRippleFreq);
+    text.replace(0, text.find('\n'), "BKG_Geom=9");
+    text.replace(text.find("m_eImageType="), std::string("m_eImageType=0").size(), "m_eImageType=-4");
+    ReadBlock(back, text, nullptr);
+    EXPECT_EQ(back.m_Geom, CBkg::kTilted);
+    EXPECT_EQ(back.m_eImageType, CBkg::kDesign);
 }
 
 TEST(Bkg, RandomizeDrawsInItsFixedOrder)

@@ -109,3 +109,11 @@ unsigned ReadSettings(const std::string& text, const std::function<void(FILE*)>&
     std::fclose(file);
     return GetParamIOReadErrors() - before;
 }
+
+size_t CountOf(const std::string& text, const std::string& word)
+{
+    size_t n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}

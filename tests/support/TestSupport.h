@@ -44,6 +44,8 @@ private:
 };
 
 std::string ReadWholeFile(const std::string& path);
+// How often word occurs in text (overlapping occurrences counted).
+size_t CountOf(const std::string& text, const std::string& word);
 
 // Whether Ghostscript (gs) can be run.
 bool HaveGhostscript();
