@@ -216,9 +216,11 @@ bool COldFilm::Apply(CFilterArgs* args)
 
     CDC* dc = filter.m_pDC;
     const DirtColumns columns = m_bSprockets ? DrawSprockets(dc, m_colTint, W, H) : DirtColumns{0, W};
-    DrawDirt(dc, m_colTint, std::max(0, m_iDirt), columns, W, H, s, progress);
-    if (m_iVertScratches > 0)
-        DrawVertScratches(dc, filter.GetSize(), m_iVertScratches, columns.left, columns.right, s);
+    // Counts held to the dialog's ranges: they bound the loops.
+    DrawDirt(dc, m_colTint, KeepWithinRange(m_iDirt, 0, kMaxDirt), columns, W, H, s, progress);
+    const int scratches = KeepWithinRange(m_iVertScratches, 0, kMaxVertScratches);
+    if (scratches > 0)
+        DrawVertScratches(dc, filter.GetSize(), scratches, columns.left, columns.right, s);
     GetForceFieldPool().ReleaseForceFieldRam(&field);
 
     const int u = TruncToInt(100.0 * m_DarkBright);

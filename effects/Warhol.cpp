@@ -201,7 +201,7 @@ bool CWarhol::MakeWarholLevels(CFilterArgs* args, BYTE* levels)
     bool ok = MatchPixels(input, args->m_HsvColor, field, &smallest, &largest, progress) && smallest != largest;
     if (ok) {
         SetStatusText("Splodging...");
-        ok = SmoothWarholLevels(field, levels, size, m_iSplodge, progress);
+        ok = SmoothWarholLevels(field, levels, size, std::clamp(m_iSplodge, 0, kMaxSplodge), progress);
     }
     GetForceFieldPool().ReleaseForceFieldRam(&field);
     if (ok)
