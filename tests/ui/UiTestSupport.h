@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -59,6 +60,14 @@ inline void TypeText(QLineEdit* edit, const QString& text)
 inline void LeaveEdit(QLineEdit* edit)
 {
     emit edit->editingFinished();
+}
+
+// A left button press at the widget's point.
+inline void Press(QWidget* widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
 }
 
 // The user drags the slider to position.

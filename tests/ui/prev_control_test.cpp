@@ -78,13 +78,6 @@ protected:
     void OnPreviewClick(double x, double /*y*/) override { m_Work.m_iShade = static_cast<int>(x * 100); }
 };
 
-void Press(QWidget* widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 COLORREF CentrePixel(const CDADC* picture)
 {
     return picture->m_pDC->GetPixel(picture->Width() / 2, picture->Height() / 2);
