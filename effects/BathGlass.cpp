@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/BlockFill.h"
+#include "engine/PixelBlocks.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/BlockFill.h"
+#include "engine/PixelBlocks.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"

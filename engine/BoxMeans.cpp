@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/BlockFill.h"
+#include "engine/PixelBlocks.h"
 #include "engine/FilterArgs.h"
 #include "imaging/DADC.h"
 #include "imaging/Utils.h"

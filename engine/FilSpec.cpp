@@ -8,11 +8,30 @@
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Logger.h"
+#include "imaging/PsOp.h"
 #include "imaging/Random.h"
 
 namespace {
 
 ParamsDlgRunner gParamsDlgRunner = nullptr;
+
+// The page every vector file is laid out on, in points, and the margin
+// around the picture as a fraction of the page width.
+constexpr double kPageWidth = 597.0;
+constexpr double kPageHeight = 842.0;
+constexpr double kPageMargin = 8.0 / 100.0;
+
+// Maps filter-canvas points (y downwards) onto the page: the picture's
+// top-left corner 47.76 points in from the page's left and top, a landscape
+// picture across 0.84 of the page width, any other 0.84 of its height.
+void WritePageMapping(CPsOp& ps, const SIZE& filterSize)
+{
+    const double w = filterSize.cx;
+    const double h = filterSize.cy;
+    const double s = h < w ? kPageWidth / w : kPageHeight / h;
+    const double k = (1.0 - 2.0 * kPageMargin) * s;
+    ps.ScaleAndTranslate(k, -k, kPageWidth * kPageMargin / k, -(kPageHeight - kPageWidth * kPageMargin) / k);
+}
 
 }  // namespace
 
@@ -117,7 +136,6 @@ void CFilSpec::NewSeed()
 
 bool CFilSpec::SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* vectorSource)
 {
-    (void)vectorSource;
     if (!drawing || !filter || !input) {
         MsgBox("Bad DC in CFilSpec::SetDCs() \nin=%p out=%p drw=%p", static_cast<void*>(input),
                static_cast<void*>(filter), static_cast<void*>(drawing));
@@ -126,6 +144,10 @@ bool CFilSpec::SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* 
     m_FilterArgs.pdcDrw = drawing;
     m_FilterArgs.pdcFil = filter;
     m_FilterArgs.pdcIn = input;
+    if (vectorSource)
+        m_FilterArgs.psOp.CopyData(*vectorSource);
+    else
+        m_FilterArgs.psOp.Reset();
     return true;
 }
 
@@ -141,11 +163,18 @@ bool CFilSpec::Apply()
     m_FilterArgs.m_HsvColor = m_HsvColor;
     if (!m_FilterArgs.CheckOK())
         return false;
+    // Opens the vector file only when one was asked for.
+    CPsOp& ps = m_FilterArgs.psOp;
+    ps.WriteHeader();
+    WritePageMapping(ps, m_FilterArgs.pdcFil->GetSize());
     gLogger.Log(2, "CFilSpec::Apply calling m_pFilter->Apply\n");
     // Seeded last, just before the effect draws: nothing may take numbers
     // from this thread's generator in between.
     SeedRandom(static_cast<unsigned>(m_iRandSeed));
     const bool ok = m_pFilter->Apply(&m_FilterArgs);
+    // A stopped or failed effect still gets a complete file.
+    gLogger.Log(2, "CFilSpec::Apply postscripting if required\n");
+    ps.WriteEndAndClose();
     gLogger.Log(2, "CFilSpec::Apply ending, bOK=%d\n", ok);
     return ok;
 }

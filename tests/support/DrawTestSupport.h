@@ -1,0 +1,34 @@
+// Helpers of the drawing tests: canvas pixels read and written straight in
+// memory, and how many random numbers a call takes.
+#pragma once
+
+#include "imaging/DADC.h"
+#include "imaging/Random.h"
+
+inline COLORREF Pixel(const CDADC& canvas, int x, int y)
+{
+    const BYTE* p = canvas.Row(y) + 3 * x;
+    return RGB(p[2], p[1], p[0]);
+}
+
+inline void Put(CDADC& canvas, int x, int y, COLORREF c)
+{
+    BYTE* p = canvas.Row(y) + 3 * x;
+    p[0] = GetBValue(c);
+    p[1] = GetGValue(c);
+    p[2] = GetRValue(c);
+}
+
+// How many generator values a call consumed (up to 255; -1 beyond).
+template <class Call>
+int DrawsOf(Call&& call, unsigned seed = 77)
+{
+    SeedRandom(seed);
+    call();
+    const int next = NextRandom();
+    SeedRandom(seed);
+    for (int n = 0; n < 256; ++n)
+        if (NextRandom() == next)
+            return n;
+    return -1;
+}
