@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/BlockFill.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
+#include "engine/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"

@@ -7,6 +7,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
+#include "engine/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
@@ -17,20 +18,6 @@
 namespace {
 
 const CFilterRegistrar<CMissReg> gRegistrar;
-
-// The s x s block at (left, top) of the canvas in one colour (blue, green,
-// red bytes).
-void FillBlock(CDADC& canvas, int left, int top, int s, const BYTE* bgr)
-{
-    for (int j = 0; j < s; ++j) {
-        BYTE* out = canvas.Row(top + j) + 3 * static_cast<size_t>(left);
-        for (int i = 0; i < s; ++i, out += 3) {
-            out[0] = bgr[0];
-            out[1] = bgr[1];
-            out[2] = bgr[2];
-        }
-    }
-}
 
 }  // namespace
 
@@ -115,22 +102,24 @@ bool CMissReg::PaintEdges(const BYTE* edges, const SIZE& size, CFilterArgs* args
 {
     const int scale = GetAALevel(args);
     const int threshold = GetEdgeThreshold();
-    BYTE shades[256][3];
-    for (int v = 0; v < 256; ++v) {
-        const COLORREF c = ScaleColor(m_Color, v / 255.0);
-        shades[v][0] = GetBValue(c);
-        shades[v][1] = GetGValue(c);
-        shades[v][2] = GetRValue(c);
-    }
-    for (int x = 0; x < size.cx; ++x) {
+    COLORREF shades[256];
+    for (int v = 0; v < 256; ++v)
+        shades[v] = ScaleColor(m_Color, v / 255.0);
+    // Only the blocks above the threshold are painted, each on its own: the
+    // background may differ within a block.
+    auto paintBand = [&](int x0, int x1) {
         for (int y = 0; y < size.cy; ++y) {
-            const BYTE v = edges[static_cast<size_t>(y) * size.cx + x];
-            if (v > threshold)
-                FillBlock(*args->pdcFil, scale * x, scale * y, scale, shades[v]);
+            const BYTE* row = edges + static_cast<size_t>(y) * size.cx;
+            for (int x = x0; x < x1; ++x)
+                if (row[x] > threshold)
+                    PutScaledPixel(*args->pdcFil, x, y, scale, shades[row[x]]);
         }
+    };
+    bool stopped = false;
+    ForEachColumnBand(size.cx, paintBand, [&](int x) {
         SetPercent(args->piPercent, 5, 100, x * 100 / size.cx, "dum dem dom...");
-        if (bAbort)
-            return false;
-    }
-    return true;
+        stopped = bAbort != 0;
+        return !stopped;
+    });
+    return !stopped;
 }

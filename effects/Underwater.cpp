@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
-#include "engine/BlockFill.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"
@@ -98,25 +96,31 @@ bool CUnderwater::Apply(CFilterArgs* args)
     const double centreY = (m_CenterY + 0.5) * h;
     const TintTable tint = MakeTintTable(m_WaterFrac, m_colWater);
 
-    std::vector<BYTE> column(static_cast<size_t>(h) * 3);
-    for (int x = 0; x < w; ++x) {
+    // The sample of pixel (x, y): displaced along its ray from the centre,
+    // held inside the picture.
+    auto sampleOf = [&](int x, int y) {
         const double dx = x - centreX;
-        BYTE* out = column.data();
-        for (int y = 0; y < h; ++y, out += 3) {
-            const double dy = y - centreY;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            const double phase = m_RippleFreq * r * kFullTurn / diagonal;
-            const int sx = std::clamp(TruncToInt(x + std::cos(phase) * (amplitude * dx / diagonal)), 0, w - 1);
-            const int sy = std::clamp(TruncToInt(y + std::sin(phase) * (amplitude * dy / diagonal)), 0, h - 1);
-            const BYTE* in = input.Row(sy) + 3 * static_cast<size_t>(sx);
-            out[0] = tint.channel[0][in[0]];
-            out[1] = tint.channel[1][in[1]];
-            out[2] = tint.channel[2][in[2]];
-        }
-        PutBlockColumn(*args->pdcFil, x, column.data(), h, scale);
+        const double dy = y - centreY;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double phase = m_RippleFreq * r * kFullTurn / diagonal;
+        const int sx = std::clamp(TruncToInt(x + std::cos(phase) * (amplitude * dx / diagonal)), 0, w - 1);
+        const int sy = std::clamp(TruncToInt(y + std::sin(phase) * (amplitude * dy / diagonal)), 0, h - 1);
+        return input.Row(sy) + 3 * static_cast<size_t>(sx);
+    };
+    const CBlockCanvas canvas(*args->pdcFil, scale);
+    auto paintBand = [&](int x0, int x1) {
+        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
+            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+                const BYTE* in = sampleOf(x0 + i, y);
+                canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
+            }
+        });
+    };
+    ForEachColumnBand(w, paintBand, [&](int x) {
         if (bAbort)
-            break;
+            return false;
         SetPercent(progress, 0, 100, x * 100 / w);
-    }
+        return true;
+    });
     return !bAbort;
 }

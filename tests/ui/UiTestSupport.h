@@ -62,14 +62,6 @@ inline void LeaveEdit(QLineEdit* edit)
     emit edit->editingFinished();
 }
 
-// A left button press at the widget's point.
-inline void Press(QWidget* widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 // The user drags the slider to position.
 inline void DragSlider(QSlider* slider, int position)
 {
