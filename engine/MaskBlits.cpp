@@ -300,7 +300,8 @@ void SetMaskForRange(CDC* mask, unsigned low, unsigned high, const BYTE* field, 
         for (int fx = 0; fx < columns; ++fx)
             inRange[fx] = low <= values[fx] && values[fx] <= high;
         const int top = fy * scale;
-        for (int my = top; my < std::min(top + scale, surface.height); ++my) {
+        const int end = static_cast<int>(std::min<long long>(top + static_cast<long long>(scale), surface.height));
+        for (int my = top; my < end; ++my) {
             BYTE* row = surface.Row(my);
             ForEachRun(inRange.data(), columns, [&](int x0, int x1, BYTE marked) {
                 const int a = static_cast<int>(std::min<long long>(static_cast<long long>(x0) * scale, surface.width));
