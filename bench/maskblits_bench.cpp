@@ -14,6 +14,18 @@ namespace {
 
 SIZE Scaled(int quality) { return SIZE(1000 * quality, 1000 * quality); }
 
+// The force field of a photo-like picture, given back at the end.
+struct PhotoField {
+    explicit PhotoField(SIZE size) : photo(size)
+    {
+        PaintPhotoLike(photo);
+        field = CreateForceField(&photo, nullptr);
+    }
+    ~PhotoField() { GetForceFieldPool().ReleaseForceFieldRam(&field); }
+    CDADC photo;
+    BYTE* field = nullptr;
+};
+
 void BM_DoAlphaTransparentBlit(benchmark::State& state)
 {
     const SIZE size = Scaled(static_cast<int>(state.range(0)));
@@ -47,54 +59,46 @@ void BM_SetMaskForRangeAndTransparentBlit(benchmark::State& state)
     const int quality = static_cast<int>(state.range(0));
     const SIZE input = Scaled(1);
     const SIZE size = Scaled(quality);
-    CDADC photo(input), dest(size), pattern(size);
-    PaintPhotoLike(photo);
+    const PhotoField photo(input);
+    CDADC dest(size), pattern(size);
     PaintPhotoLike(dest);
-    BYTE* field = CreateForceField(&photo, nullptr);
     CBitmap* previous = nullptr;
     CDC* mask = Create1bppDC(&previous, &size);
     for (auto _ : state) {
-        SetMaskForRange(mask, 64, 160, field, &input, quality);
+        SetMaskForRange(mask, 64, 160, photo.field, &input, quality);
         TransparentBlit(&dest, &pattern, mask);
         benchmark::ClobberMemory();
     }
     Delete1bppDC(mask, previous);
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
 }
 BENCHMARK(BM_SetMaskForRangeAndTransparentBlit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_TraceOutlineForRange(benchmark::State& state)
 {
     const SIZE size = Scaled(static_cast<int>(state.range(0)));
-    CDADC photo(size);
-    PaintPhotoLike(photo);
-    BYTE* field = CreateForceField(&photo, nullptr);
+    const PhotoField photo(size);
     for (auto _ : state) {
-        BYTE* outline = TraceOutlineForRange(64, 160, field, &size);
+        BYTE* outline = TraceOutlineForRange(64, 160, photo.field, &size);
         GetForceFieldPool().ReleaseForceFieldRam(&outline);
     }
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
 }
 BENCHMARK(BM_TraceOutlineForRange)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_DrawRegionBorders(benchmark::State& state)
 {
     const SIZE size = Scaled(static_cast<int>(state.range(0)));
-    CDADC photo(size);
-    PaintPhotoLike(photo);
-    BYTE* field = CreateForceField(&photo, nullptr);
+    const PhotoField photo(size);
     CBitmap* previousLevels = nullptr;
     CBitmap* previousBorders = nullptr;
     CDC* levels = Create1bppDC(&previousLevels, &size);
     CDC* borders = Create1bppDC(&previousBorders, &size);
-    SetMaskForRange(levels, 64, 160, field, &size, 1);
+    SetMaskForRange(levels, 64, 160, photo.field, &size, 1);
     for (auto _ : state) {
         DrawRegionBorders(borders, &size, levels, 0, 100, nullptr);
         benchmark::ClobberMemory();
     }
     Delete1bppDC(borders, previousBorders);
     Delete1bppDC(levels, previousLevels);
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
 }
 BENCHMARK(BM_DrawRegionBorders)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
