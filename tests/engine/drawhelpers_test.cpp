@@ -17,24 +17,11 @@
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "support/RandomDraws.h"
 #include "support/TestCanvas.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// How many generator values a call consumed.
-template <class Call>
-int DrawsOf(Call&& call, unsigned seed = 77)
-{
-    SeedRandom(seed);
-    call();
-    const int next = NextRandom();
-    SeedRandom(seed);
-    for (int n = 0; n < 64; ++n)
-        if (NextRandom() == next)
-            return n;
-    return -1;
-}
 
 COLORREF Pixel(const CDADC& canvas, int x, int y)
 {
