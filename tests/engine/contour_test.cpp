@@ -8,22 +8,12 @@
 #include "imaging/Logger.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
+#include "support/FieldSupport.h"
 #include "support/RandomDraws.h"
 #include "support/TestCanvas.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// A field of w x h samples from a function of (x, y).
-template <class F>
-std::vector<BYTE> MakeField(int w, int h, F value)
-{
-    std::vector<BYTE> field(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            field[static_cast<size_t>(y) * w + x] = static_cast<BYTE>(value(x, y));
-    return field;
-}
 
 // low on the left half, high on the right.
 std::vector<BYTE> Plateaus(int w, int h, int low = 0, int high = 255)
