@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -42,6 +43,10 @@ constexpr BYTE kHorizontalMark = 2;
 // request that would take longer than this is refused.
 constexpr double kMaxLevelSteps = 1e6;
 
+// Sixteen samples compared at once (the compiler's vector extension).
+constexpr int kBlock = 16;
+using ByteBlock = BYTE __attribute__((vector_size(kBlock)));
+
 struct Walker {
     int x;
     int y;
@@ -66,6 +71,7 @@ private:
     void TraceLevel();
     void TraceBorder(int side);
     void TraceInterior();
+    void StartInteriorLine(int x, int y);
     void TraceLine(Walker walker);
     void AddPoint(const Walker& walker, double t);
 
@@ -144,10 +150,18 @@ bool ContourTracer::Allocate()
         return false;
     }
     m_MaxPoints = 2 * samples;
-    for (int y = 0; y < m_iHeight; ++y) {
-        const BYTE* row = m_pField + static_cast<size_t>(y) * m_iWidth;
-        for (int x = 0; x < m_iWidth; ++x)
-            m_Columns[static_cast<size_t>(x) * m_iHeight + y] = row[x];
+    // Transposed in tiles, so that both sides stay in the cache.
+    constexpr int kTile = 64;
+    for (int y0 = 0; y0 < m_iHeight; y0 += kTile) {
+        const int y1 = std::min(y0 + kTile, m_iHeight);
+        for (int x0 = 0; x0 < m_iWidth; x0 += kTile) {
+            const int x1 = std::min(x0 + kTile, m_iWidth);
+            for (int y = y0; y < y1; ++y) {
+                const BYTE* row = m_pField + static_cast<size_t>(y) * m_iWidth;
+                for (int x = x0; x < x1; ++x)
+                    m_Columns[static_cast<size_t>(x) * m_iHeight + y] = row[x];
+            }
+        }
     }
     return true;
 }
@@ -215,14 +229,38 @@ void ContourTracer::TraceBorder(int side)
 
 void ContourTracer::TraceInterior()
 {
+    // Lines start where a sample at or above the level has one below it
+    // underneath. Such places are rare, so each column is searched sixteen
+    // rows at a time and only blocks holding one are looked at row by row.
     const int level = m_iLevelCeil;
+    const ByteBlock levels = ByteBlock{} + static_cast<BYTE>(level);
+    const int h = m_iHeight;
     for (int x = 1; x <= m_iWidth - 2; ++x) {
-        const BYTE* column = &m_Columns[static_cast<size_t>(x) * m_iHeight];
-        for (int y = 0; y + 1 < m_iHeight; ++y) {
-            if (column[y] >= level && column[y + 1] < level && !IsMarked(x, y, 0))
-                TraceLine(Walker{x, y, 0});
+        const BYTE* column = &m_Columns[static_cast<size_t>(x) * h];
+        int y = 0;
+        for (; y + kBlock < h; y += kBlock) {
+            ByteBlock upper, lower;
+            std::memcpy(&upper, column + y, kBlock);
+            std::memcpy(&lower, column + y + 1, kBlock);
+            const auto starts = (upper >= levels) & (lower < levels);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &starts, sizeof halves);
+            if ((halves[0] | halves[1]) == 0)
+                continue;
+            for (int i = 0; i < kBlock; ++i)
+                if (starts[i])
+                    StartInteriorLine(x, y + i);
         }
+        for (; y + 1 < h; ++y)
+            if (column[y] >= level && column[y + 1] < level)
+                StartInteriorLine(x, y);
     }
+}
+
+void ContourTracer::StartInteriorLine(int x, int y)
+{
+    if (!IsMarked(x, y, 0))
+        TraceLine(Walker{x, y, 0});
 }
 
 void ContourTracer::TraceLine(Walker w)

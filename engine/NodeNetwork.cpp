@@ -203,7 +203,7 @@ int CNodeNetwork::FindNearest(int node) const
     return found;
 }
 
-void CNodeNetwork::Draw(CDC* dc, CPsOp* ps, int scale)
+void CNodeNetwork::Draw(CDC* dc, CPsOp* ps, int scale) const
 {
     if (!dc)
         return;

@@ -79,7 +79,7 @@ public:
 
     // The links with the liner, then (unless stopped) every node with the
     // noder. Positions are field pixels; scale is handed to the liner.
-    void Draw(CDC* dc, CPsOp* ps, int scale);
+    void Draw(CDC* dc, CPsOp* ps, int scale) const;
 
     const std::vector<CFFPnt>& GetNodes() const { return m_Nodes; }
     const std::vector<CConnex>& GetLinks() const { return m_Links; }

@@ -169,6 +169,34 @@ TEST_F(ContourTest, AClosedLineIsTracedOnceAndEndsWhereItStarted)
     EXPECT_DOUBLE_EQ(p.front().y, p.back().y);
 }
 
+TEST_F(ContourTest, InsideLinesStartColumnByColumnWhereverTheyLie)
+{
+    // Bright 3 x 3 squares whose bottom rows fall at either side of the
+    // sixteen-row blocks the search looks at, and in the rows after them.
+    const struct {
+        int left, bottom;
+    } squares[] = {{3, 15}, {10, 16}, {17, 31}, {24, 36}, {31, 5}, {35, 38}};
+    const auto field = MakeField(40, 40, [&](int x, int y) {
+        for (const auto& q : squares)
+            if (x >= q.left && x < q.left + 3 && y > q.bottom - 3 && y <= q.bottom)
+                return 200;
+        return 0;
+    });
+    const auto lines = Trace(MakeRequest(field, 40, 40, 100, 100));
+    ASSERT_EQ(lines.size(), std::size(squares));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_DOUBLE_EQ(lines[i].points.front().x, squares[i].left / 39.0) << i;
+        EXPECT_DOUBLE_EQ(lines[i].points.front().y, (squares[i].bottom + 0.5) / 39.0) << i;
+    }
+
+    // A sample at the level counts as above it.
+    const auto dots = MakeField(40, 40, [](int x, int y) { return x == 5 && y == 20 ? 100 : x == 30 && y == 30 ? 200 : 0; });
+    const auto atLevel = Trace(MakeRequest(dots, 40, 40, 100, 100));
+    ASSERT_FALSE(atLevel.empty());
+    EXPECT_DOUBLE_EQ(atLevel[0].points.front().x, 5 / 39.0);
+    EXPECT_DOUBLE_EQ(atLevel[0].points.front().y, 20 / 39.0);
+}
+
 TEST_F(ContourTest, TinyFieldsTraceNothing)
 {
     for (const SIZE s : {SIZE(1, 1), SIZE(1, 5), SIZE(5, 1)}) {
