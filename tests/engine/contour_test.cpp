@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,6 +430,47 @@ TEST_F(ContourTest, ARaisedStopDrawsNothing)
         bAbort = 0;
         EXPECT_EQ(canvas.CountSet(), 0) << style;
     }
+}
+
+TEST_F(ContourTest, HeightLabelsComeAfterEveryNinetyPoints)
+{
+#if !__has_include("platform/gdi/TextEngine.h")
+    GTEST_SKIP() << "this build of the drawing layer writes no text";
+#endif
+    // One vertical line of 200 points at level 128, x = 50 on the canvas:
+    // labels "500m" at points 91 and 182 (rows 182 and 365 of 400).
+    const auto field = Plateaus(8, 200);
+    auto draw = [&](bool labels) {
+        TestCanvas canvas(100, 400);
+        CContourRequest r = MakeRequest(field, 8, 200, 128, 128);
+        r.pDC = &canvas.dc;
+        r.iCanvasWidth = 100;
+        r.iCanvasHeight = 400;
+        r.iStyle = kContourRelief;
+        r.relief.colBelow = r.relief.colBetween = r.relief.colAbove = RGB(255, 255, 255);
+        r.relief.bLabels = labels;
+        DrawContours(&r);
+        std::vector<int> offLine;  // pixels off the line's column, by row
+        for (int y = 0; y < 400; ++y) {
+            int n = 0;
+            for (int x = 0; x < 100; ++x)
+                n += x != 50 && canvas.IsSet(x, y);
+            offLine.push_back(n);
+        }
+        return offLine;
+    };
+    const auto plain = draw(false);
+    const auto labelled = draw(true);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), 0), 400);
+    auto inkAbove = [&](int row) {
+        int n = 0;
+        for (int y = row - 10; y <= row; ++y)
+            n += labelled[static_cast<size_t>(y)];
+        return n;
+    };
+    EXPECT_GT(inkAbove(182), 0) << "a label sits on its baseline at point 91";
+    EXPECT_GT(inkAbove(365), 0);
+    EXPECT_EQ(inkAbove(120), 0);
 }
 
 TEST_F(ContourTest, TheSameRequestDrawsTheSamePictureEveryTime)
