@@ -39,9 +39,10 @@ constexpr int kStepDy[4] = {0, -1, 0, 1};
 constexpr BYTE kVerticalMark = 1;
 constexpr BYTE kHorizontalMark = 2;
 
-// Repeated subtraction brings the first level down to the smallest value; a
-// request that would take longer than this is refused.
-constexpr double kMaxLevelSteps = 1e6;
+// A request whose first level lies more steps above the smallest value, or
+// whose levels would number more, is refused: it could only be a mistake, and
+// would keep the tracer busy for ever.
+constexpr double kMaxLevelSteps = 65536;
 
 // Sixteen samples compared at once (the compiler's vector extension).
 constexpr int kBlock = 16;
@@ -195,6 +196,10 @@ bool ContourTracer::FindFirstLevel(double* first) const
     while (m_iSmallest < level)
         level -= step;
     *first = level > 0.0 ? level : step;
+    if ((m_iLargest - *first) / step > kMaxLevelSteps) {
+        gLogger.Log(1, "Contour: bad levels (first %g, step %g)\n", m_Request.dFirstLevel, step);
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,9 +117,12 @@ TEST_F(ContourTest, ProgressRunsOverTheLevelsAndAUniformFieldReportsNone)
 TEST_F(ContourTest, BadLevelStepsAreRefused)
 {
     const auto field = Plateaus(8, 6);
-    for (double step : {0.0, -32.0, 1e-9}) {
+    const struct {
+        double first, step;
+    } cases[] = {{32, 0.0}, {32, -32.0}, {32, 1e-9}, {0, 1e-3}, {std::nan(""), 32}, {32, std::nan("")}};
+    for (const auto& [first, step] : cases) {
         gLogger.Reset();
-        EXPECT_TRUE(Trace(MakeRequest(field, 8, 6, 32, step)).empty()) << step;
+        EXPECT_TRUE(Trace(MakeRequest(field, 8, 6, first, step)).empty()) << step;
         EXPECT_NE(gLogger.GetPendingError().find("Contour: bad levels"), std::string::npos) << step;
     }
 }
