@@ -7,7 +7,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
 #include "engine/Hatching.h"
-#include "engine/Masks.h"
+#include "engine/MaskBlits.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"
@@ -68,7 +68,8 @@ void CBlueChina::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*
 
 void CBlueChina::GetBandLevels(int levels[kNumBands]) const
 {
-    MakeLevelTable(levels, kNumBands, m_CenterLevel, kMinCenterLevel, kMaxCenterLevel);
+    for (int band = 0; band < kNumBands; ++band)
+        levels[band] = LevelTableEntry(band, kNumBands, m_CenterLevel, kMinCenterLevel, kMaxCenterLevel);
 }
 
 void CBlueChina::FillBandPattern(int band, CDADC* pattern, const SIZE* size, int s) const
@@ -153,8 +154,7 @@ bool CBlueChina::Apply(CFilterArgs* args)
     SetPercent(progress, 95, 98, 100, "Framed....");
 
     GetDadcPool().ReleaseDADC(pattern);
-    if (!Delete1bppDC(mask, previous))
-        gLogger.Log(1, "***WARNING*** Could not delete object of pMask of Blue China");
+    Delete1bppDC(mask, previous);
     SetPercent(progress, 95, 98, 100, "Fromed....");
     GetForceFieldPool().ReleaseForceFieldRam(&field);
     SetPercent(progress, 90, 95, 100, "Framed....");
