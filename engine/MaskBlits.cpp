@@ -29,6 +29,33 @@ void ForVisibleSpans(const CDADC* canvas, int y, int x0, int x1, Write&& write)
         write(x0, x1);
 }
 
+// What the three blits of TransparentBlit come to, straight in memory: the
+// source's pixels where the monochrome mask is black, within the
+// destination's clip; beyond the mask the destination stays.
+void CopyWhereMaskIsBlack(CDADC* dest, const CDADC* source, const DibSurface& mask)
+{
+    const int width = std::min(dest->Width(), mask.width);
+    const int height = std::min(dest->Height(), mask.height);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* bits = mask.Row(y);
+        const BYTE* in = source->Row(y);
+        BYTE* out = dest->Row(y);
+        ForVisibleSpans(dest, y, 0, width, [&](int a, int b) {
+            for (int x = a; x < b;) {
+                if (bits[x]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < b && !bits[x])
+                    ++x;
+                std::memcpy(out + 3 * static_cast<size_t>(start), in + 3 * static_cast<size_t>(start),
+                            3 * static_cast<size_t>(x - start));
+            }
+        });
+    }
+}
+
 // ---- Soft masks
 
 // Paints the soft mask of two colours. The ramps act on each channel alone,
@@ -348,6 +375,10 @@ bool TransparentBlit(CDADC* dest, const CDADC* source, CDC* mask)
     CDC* dc = dest->m_pDC;
     dc->SetBkColor(kWhiteColour);
     dc->SetTextColor(kBlackColour);
+    if (mask->GetSurface().format == PixelFormat::Mono8) {
+        CopyWhereMaskIsBlack(dest, source, mask->GetSurface());
+        return true;
+    }
     const int width = dest->Width();
     const int height = dest->Height();
     dc->BitBlt(0, 0, width, height, source->m_pDC, 0, 0, SRCINVERT);

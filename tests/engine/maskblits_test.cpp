@@ -306,6 +306,23 @@ TEST(OneBitMasks, TransparentBlitCopiesTheSourceWhereTheMaskIsBlack)
     for (int x = 0; x < 6; ++x)
         EXPECT_EQ(Pixel(dest, x, 1), x < 3 ? RGB(200, 150, 100) : RGB(1, 2, 3)) << x;
 
+    // Beyond a smaller mask, outside the destination's clip, and through a
+    // colour mask (the blits themselves: black copies, white keeps) the
+    // destination stays.
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        CDADC target(6, 3, RGB(1, 2, 3));
+        Mask small(SIZE(4, 2));
+        CDADC colour(4, 2, kBlack);
+        if (k == 1)
+            target.m_pDC->IntersectClipRect(0, 0, 2, 3);
+        EXPECT_TRUE(TransparentBlit(&target, &source, k == 2 ? colour.m_pDC : small.dc));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(Pixel(target, x, y), x < (k == 1 ? 2 : 4) && y < 2 ? RGB(200, 150, 100) : RGB(1, 2, 3))
+                    << x << "," << y;
+    }
+
     // A canvas copied into itself stays as it is.
     const CDADC before(dest);
     EXPECT_TRUE(TransparentBlit(&dest, &dest, mask.dc));
