@@ -91,7 +91,9 @@ void FreeEntries(std::vector<CDADC*>& entries, size_t from, size_t to)
 
 CDADC* RunGraphicsWizard(CDADC* input)
 {
-    if (!input)
+    // A canvas without pixels has nothing to adjust (and no width to scale
+    // the rotation preview by).
+    if (!IsUsableCanvas(input))
         return nullptr;
     CGrafWizOpSet ops;
     const unsigned count = ops.GetCount();

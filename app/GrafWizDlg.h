@@ -12,7 +12,8 @@
 class CDADC;
 
 // Runs the three steps on input (not taken over); the last step's result,
-// owned by the caller, or null when the user cancelled or input is null.
+// owned by the caller, or null when the user cancelled or input is null or
+// holds no pixels.
 CDADC* RunGraphicsWizard(CDADC* input);
 
 enum eWizCmd { ekCancelCmd = 1, ekNextCmd = 2, ekBackCmd = 3 };
