@@ -35,5 +35,9 @@ varist_build() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # Qt's moc step can miss a Q_OBJECT class that arrived with new files in an
+  # existing build folder; dropping its time stamps makes it look again
+  # (a few seconds).
+  rm -f "$root"/build/*_autogen/timestamp
   cmake --build "$root/build" --parallel "$(nproc)"
 }

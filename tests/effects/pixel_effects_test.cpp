@@ -11,6 +11,7 @@
 #include "effects/Blur.h"
 #include "effects/Blur2.h"
 #include "effects/HSVBlur.h"
+#include "effects/Underwater.h"
 #include "engine/EffectTable.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"
@@ -30,6 +31,7 @@ const struct {
     {CHSVBlur::kType, 5},
     {CBathGlass::kType, 2},
     {CBlur2::kType, 2},
+    {CUnderwater::kType, 6},
 };
 
 std::unique_ptr<CFilter> Make(int type)

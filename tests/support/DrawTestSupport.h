@@ -1,9 +1,9 @@
 // Helpers of the drawing tests: canvas pixels read and written straight in
-// memory, and how many random numbers a call takes.
+// memory, and (through RandomDraws.h) how many random numbers a call takes.
 #pragma once
 
 #include "imaging/DADC.h"
-#include "imaging/Random.h"
+#include "support/RandomDraws.h"
 
 inline COLORREF Pixel(const CDADC& canvas, int x, int y)
 {
@@ -17,18 +17,4 @@ inline void Put(CDADC& canvas, int x, int y, COLORREF c)
     p[0] = GetBValue(c);
     p[1] = GetGValue(c);
     p[2] = GetRValue(c);
-}
-
-// How many generator values a call consumed (up to 255; -1 beyond).
-template <class Call>
-int DrawsOf(Call&& call, unsigned seed = 77)
-{
-    SeedRandom(seed);
-    call();
-    const int next = NextRandom();
-    SeedRandom(seed);
-    for (int n = 0; n < 256; ++n)
-        if (NextRandom() == next)
-            return n;
-    return -1;
 }

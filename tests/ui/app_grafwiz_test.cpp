@@ -1,0 +1,201 @@
+// The graphics wizard: the crop step's bounds and selection rules, the
+// rotation step's background button, and the runner's Next, Back and Cancel.
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/GrafWizDlg.h"
+#include "support/TestSupport.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+void Mouse(QWidget* dlg, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), dlg->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(dlg, &event);
+}
+
+// Drags over the dialog from a to b, both relative to the displayed image.
+void Drag(CCropDlg& dlg, QPoint a, QPoint b)
+{
+    const RECT image = dlg.DisplayedImage();
+    const QPoint corner(image.left, image.top);
+    Mouse(&dlg, QEvent::MouseButtonPress, corner + a);
+    Mouse(&dlg, QEvent::MouseMove, corner + b);
+    Mouse(&dlg, QEvent::MouseButtonRelease, corner + b);
+}
+
+class CropStep : public ::testing::Test {
+protected:
+    CropStep() : image(SIZE(200, 100))
+    {
+        PaintPhotoLike(image);
+        dlg.m_pOrigImage = &image;
+    }
+    void Open()
+    {
+        dlg.show();
+        QApplication::processEvents();
+    }
+    int DisplayedWidth() { return dlg.DisplayedImage().right - dlg.DisplayedImage().left; }
+    int DisplayedHeight() { return dlg.DisplayedImage().bottom - dlg.DisplayedImage().top; }
+
+    FakeUiServices services;
+    MessageRecorder messages;
+    CDADC image;
+    CCropDlg dlg;
+};
+
+}  // namespace
+
+TEST_F(CropStep, AnEmptyOrInvertedStoredRectangleGivesTheMessageAndTheWholeImage)
+{
+    for (const RECT& bad : {RECT(50, 40, 10, 5), RECT(30, 30, 30, 60)}) {
+        CCropDlg step;
+        step.m_pOrigImage = &image;
+        step.m_Op.Enable(true);
+        step.m_Op.SetRect(bad);
+        messages.messages.clear();
+        step.show();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.Saw("CGrafWizOpCrop, empty cropping rectangle")) << bad.left;
+        ASSERT_NE(step.m_pNewImage, nullptr);
+        EXPECT_EQ(step.m_pNewImage->Width(), 200);
+        EXPECT_EQ(step.m_pNewImage->Height(), 100);
+    }
+}
+
+TEST_F(CropStep, ADragPastTheEdgeIsClampedToTheImageAndNextKeepsTheCropInside)
+{
+    Open();
+    ASSERT_GT(DisplayedWidth(), 100);
+    // A little past the bottom-right corner: within the tenth, so clamped.
+    Drag(dlg, QPoint(DisplayedWidth() / 2, DisplayedHeight() / 2),
+         QPoint(DisplayedWidth() + DisplayedWidth() / 20, DisplayedHeight() + 3));
+    ASSERT_NE(dlg.m_pNewImage, nullptr);
+    const int pictureWidth = dlg.m_pNewImage->Width();
+    SaveScreenshot(&dlg, "crop_step");
+    dlg.OnNext();
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages[0].text;
+    EXPECT_EQ(dlg.eCmd, ekNextCmd);
+    EXPECT_TRUE(dlg.m_Op.IsEnabled());
+    EXPECT_EQ(dlg.m_Op.GetRect().right, 199);
+    EXPECT_EQ(dlg.m_Op.GetRect().bottom, 99);
+    EXPECT_NEAR(dlg.m_Op.GetRect().left, 100, 1);
+    EXPECT_NEAR(dlg.m_Op.GetRect().top, 50, 1);
+    // The right edge stops at the last column, which the crop leaves out.
+    EXPECT_EQ(pictureWidth, 199 - dlg.m_Op.GetRect().left);
+}
+
+TEST_F(CropStep, FarOutsideMovesAreIgnoredAndSmallSelectionsAreRefused)
+{
+    Open();
+    const RECT image = dlg.DisplayedImage();
+    const QPoint corner(image.left, image.top);
+    Mouse(&dlg, QEvent::MouseButtonPress, corner + QPoint(10, 10));
+    Mouse(&dlg, QEvent::MouseMove, corner + QPoint(60, 40));
+    ASSERT_NE(dlg.m_pNewImage, nullptr);
+    const int width = dlg.m_pNewImage->Width();
+    Mouse(&dlg, QEvent::MouseMove, corner + QPoint(DisplayedWidth() * 2, 40));  // far out: ignored
+    ASSERT_NE(dlg.m_pNewImage, nullptr);
+    EXPECT_EQ(dlg.m_pNewImage->Width(), width);
+    Mouse(&dlg, QEvent::MouseButtonRelease, corner + QPoint(60, 40));
+
+    struct Case {
+        QPoint from, to;
+        const char* message;
+    };
+    for (const Case& c : {Case{{10, 10}, {15, 14}, "The selected area is too small\nPlease select a larger area."},
+                          Case{{10, 10}, {80, 15}, "The selected area is too narrow\nPlease select a larger area"}}) {
+        messages.messages.clear();
+        Drag(dlg, c.from, c.to);
+        EXPECT_EQ(dlg.m_pNewImage, nullptr);
+        dlg.OnNext();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, c.message);
+        EXPECT_EQ(dlg.eCmd, ekCancelCmd);
+    }
+    // Select all: a copy of the whole image and a disabled step.
+    ItemOf<QPushButton>(&dlg, CCropDlg::kSelectAll)->click();
+    ASSERT_NE(dlg.m_pNewImage, nullptr);
+    EXPECT_EQ(dlg.m_pNewImage->Width(), 200);
+    dlg.OnNext();
+    EXPECT_EQ(dlg.eCmd, ekNextCmd);
+    EXPECT_FALSE(dlg.m_Op.IsEnabled());
+}
+
+TEST(RotStep, OnlyAnglesOffTheQuarterTurnsEnableTheBackgroundColour)
+{
+    FakeUiServices services;
+    CDADC image(SIZE(300, 200));
+    PaintPhotoLike(image);
+    CRotDlg dlg;
+    dlg.m_pOrigImage = &image;
+    dlg.show();
+    auto* colour = ItemOf<QPushButton>(&dlg, CRotDlg::kBackColor);
+    EXPECT_FALSE(colour->isEnabled());
+    TypeText(ItemOf<QLineEdit>(&dlg, CRotDlg::kAngleEdit), "45");
+    EXPECT_TRUE(colour->isEnabled());
+    EXPECT_DOUBLE_EQ(dlg.m_Op.GetAngle(), 45.0);
+    SaveScreenshot(&dlg, "rotation_step");
+    ItemOf<QPushButton>(&dlg, CRotDlg::kPlus90)->click();
+    EXPECT_FALSE(colour->isEnabled());
+    EXPECT_DOUBLE_EQ(dlg.m_Op.GetAngle(), 90.0);
+}
+
+TEST(GraphicsWizard, BackOnTheFirstStepAndCancelReturnNothing)
+{
+    FakeUiServices services;
+    MessageRecorder messages;
+    CDADC image(SIZE(120, 80));
+    PaintPhotoLike(image);
+    EXPECT_EQ(RunGraphicsWizard(nullptr), nullptr);
+
+    WhenModalOpens<CBriConDlg>([](CBriConDlg* d) {
+        SaveScreenshot(d, "brightness_step");
+        d->OnBack();
+    });
+    EXPECT_EQ(RunGraphicsWizard(&image), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "iWizOp=0 out of lower range.");
+
+    messages.messages.clear();
+    WhenModalOpens<CBriConDlg>([](CBriConDlg* d) {
+        d->OnNext();
+        WhenModalOpens<CRotDlg>([](CRotDlg* r) { r->reject(); });
+    });
+    EXPECT_EQ(RunGraphicsWizard(&image), nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(GraphicsWizard, NextThroughTheStepsGivesTheCropOfTheRotatedImageAndBackRevisitsAStep)
+{
+    FakeUiServices services;
+    MessageRecorder messages;
+    CDADC image(SIZE(120, 80));
+    int briconRuns = 0;
+    std::function<void(CBriConDlg*)> bricon = [&](CBriConDlg* d) {
+        ++briconRuns;
+        d->OnNext();
+        WhenModalOpens<CRotDlg>([&](CRotDlg* r) {
+            if (briconRuns == 1) {
+                r->OnBack();
+                WhenModalOpens<CBriConDlg>(bricon);
+                return;
+            }
+            ItemOf<QPushButton>(r, CRotDlg::kPlus90)->click();
+            r->OnNext();
+            WhenModalOpens<CCropDlg>([](CCropDlg* c) { c->OnNext(); });
+        });
+    };
+    WhenModalOpens<CBriConDlg>(bricon);
+    std::unique_ptr<CDADC> result(RunGraphicsWizard(&image));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(briconRuns, 2);
+    EXPECT_EQ(result->Width(), 80);
+    EXPECT_EQ(result->Height(), 120);
+    EXPECT_TRUE(messages.messages.empty());
+}
