@@ -117,7 +117,6 @@ void CFilSpec::NewSeed()
 
 bool CFilSpec::SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* vectorSource)
 {
-    (void)vectorSource;
     if (!drawing || !filter || !input) {
         MsgBox("Bad DC in CFilSpec::SetDCs() \nin=%p out=%p drw=%p", static_cast<void*>(input),
                static_cast<void*>(filter), static_cast<void*>(drawing));
@@ -126,6 +125,10 @@ bool CFilSpec::SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* 
     m_FilterArgs.pdcDrw = drawing;
     m_FilterArgs.pdcFil = filter;
     m_FilterArgs.pdcIn = input;
+    if (vectorSource)
+        m_FilterArgs.psOp.CopyData(*vectorSource);
+    else
+        m_FilterArgs.psOp.Reset();
     return true;
 }
 
@@ -141,13 +144,36 @@ bool CFilSpec::Apply()
     m_FilterArgs.m_HsvColor = m_HsvColor;
     if (!m_FilterArgs.CheckOK())
         return false;
+    WriteVectorHeader();
     gLogger.Log(2, "CFilSpec::Apply calling m_pFilter->Apply\n");
     // Seeded last, just before the effect draws: nothing may take numbers
     // from this thread's generator in between.
     SeedRandom(static_cast<unsigned>(m_iRandSeed));
     const bool ok = m_pFilter->Apply(&m_FilterArgs);
+    gLogger.Log(2, "CFilSpec::Apply postscripting if required\n");
+    // Closed whatever the effect returned: a stopped render still leaves a
+    // well-formed file.
+    m_FilterArgs.psOp.WriteEndAndClose();
     gLogger.Log(2, "CFilSpec::Apply ending, bOK=%d\n", ok);
     return ok;
+}
+
+void CFilSpec::WriteVectorHeader()
+{
+    CPsOp& ps = m_FilterArgs.psOp;
+    ps.WriteHeader();
+    if (!ps.IsOpen())
+        return;
+    // The filter canvas on a 597 x 842 point page with a margin of 8 %, rows
+    // running down the page.
+    constexpr double kPageWidth = 597.0;
+    constexpr double kPageHeight = 842.0;
+    constexpr double kMargin = 8.0 / 100.0;
+    const double w = m_FilterArgs.pdcFil->Width();
+    const double h = m_FilterArgs.pdcFil->Height();
+    const double s = h < w ? kPageWidth / w : kPageHeight / h;
+    const double k = (1.0 - 2.0 * kMargin) * s;
+    ps.ScaleAndTranslate(k, -k, kPageWidth * kMargin / k, -(kPageHeight - kPageWidth * kMargin) / k);
 }
 
 bool CFilSpec::DoFinalMix()

@@ -59,7 +59,8 @@ public:
     void SetKeepSeedOnce() { m_bKeepSeedOnce = true; }
 
     // Binds the three canvases (borrowed); false, after a message box, when
-    // any is null. The vector source is taken when vector output lands.
+    // any is null. The arguments' vector writer takes the source's file
+    // name, page and border (no source: no vector file).
     bool SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* vectorSource = nullptr);
     void SetInputDC(CDADC* input) { m_FilterArgs.pdcIn = input; }
     const CFilterArgs& GetFilterArgs() const { return m_FilterArgs; }
@@ -67,7 +68,8 @@ public:
     void SetProgress(ProgressValue* progress) { m_FilterArgs.piPercent = progress; }
 
     // Seeds the calling thread with the seed and applies the effect to the
-    // bound canvases; false when it was stopped or failed.
+    // bound canvases, writing the vector file when one is named; false when
+    // it was stopped or failed.
     bool Apply();
     // Reduces the filter canvas into the drawing canvas and mixes it with
     // the input, reporting progress to the application.
@@ -92,4 +94,9 @@ public:
     CFilterArgs m_FilterArgs;
     int m_iRandSeed = 0;
     bool m_bKeepSeedOnce = false;
+
+private:
+    // Opens the vector file (when one is named) and maps the filter canvas
+    // onto its page.
+    void WriteVectorHeader();
 };

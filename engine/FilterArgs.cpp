@@ -47,6 +47,7 @@ void CFilterArgs::Reset()
     pdcFil = nullptr;
     pdcDrw = nullptr;
     piPercent = nullptr;
+    psOp.Reset();
 }
 
 int GetAALevel(const CFilterArgs* args)

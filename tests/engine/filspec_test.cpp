@@ -211,3 +211,67 @@ TEST(FilSpec, ChangeParamsDialogSetsTheFlagsOnlyWhenConfirmed)
     EXPECT_TRUE(spec.m_bKeepSeedOnce);
     EXPECT_EQ(boxes.messages.size(), 3u);
 }
+
+namespace {
+
+// Draws one line across the filter canvas, on it and into the vector writer.
+class CLineDrawer : public CFilterImpl<CLineDrawer> {
+public:
+    static constexpr int kType = kSepia;
+    static constexpr const char* kName = "Sepia";
+    static constexpr bool kVectorOutput = true;
+    bool IsEqualSettings(const CLineDrawer&) const { return true; }
+    void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
+    void ParamIO(FILE*, int) override {}
+    bool Apply(CFilterArgs* args) override
+    {
+        args->psOp.SetColor(RGB(255, 0, 0));
+        args->psOp.WriteLine(0, 0, args->pdcFil->Width(), args->pdcFil->Height());
+        return !stop;
+    }
+    bool stop = false;
+};
+
+}  // namespace
+
+TEST(FilSpec, AVectorSourceGetsItsFileWrittenWithThePageMappingEvenWhenStopped)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    struct Case {
+        SIZE filter;
+        double k;  // the scale the page mapping writes
+        bool stop;
+    };
+    const Case cases[] = {
+        {SIZE(400, 300), 0.84 * 597.0 / 400.0, false},
+        {SIZE(300, 400), 0.84 * 842.0 / 400.0, true},
+        {SIZE(300, 300), 0.84 * 842.0 / 300.0, false},
+    };
+    for (const Case& c : cases) {
+        CDADC in(c.filter), drw(c.filter), fil(c.filter);
+        CFilSpec spec;
+        auto* drawer = new CLineDrawer;
+        drawer->stop = c.stop;
+        spec.m_pFilter.reset(drawer);
+        spec.SetProgress(nullptr);
+        const std::string path = dir.file("lines.eps");
+        const CPsOp source(path.c_str(), c.filter, 5.0);
+        ASSERT_TRUE(spec.SetDCs(&drw, &fil, &in, &source));
+        EXPECT_EQ(spec.Apply(), !c.stop);
+        const std::string text = ReadWholeFile(path);
+        char scale[64];
+        std::snprintf(scale, sizeof scale, "%12.6f %12.6f scale\n", c.k, -c.k);
+        EXPECT_NE(text.find(scale), std::string::npos) << text;
+        EXPECT_NE(text.find("lineto stroke"), std::string::npos);
+        EXPECT_NE(text.find("showpage"), std::string::npos);
+        EXPECT_FALSE(spec.GetFilterArgs().psOp.IsOpen());
+        std::remove(path.c_str());
+
+        // Bound again without a source: no file.
+        ASSERT_TRUE(spec.SetDCs(&drw, &fil, &in));
+        spec.Apply();
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_TRUE(boxes.messages.empty());
+}
