@@ -21,6 +21,7 @@
 #include "platform/sys/WinTypes.h"
 
 class CMainFrame;
+class CRenderJob;
 class CSingleInstance;
 class CVaristDoc;
 class CVaristView;
@@ -83,8 +84,13 @@ public:
 
     // ---- worker thread ----
     // Runs work on the one worker thread for view's document; refused with a
-    // message while a worker is held.
-    bool BeginWorkerThread(CVaristView* view, std::function<void()> work);
+    // message while a worker is held. work reports its own outcome: true when
+    // it finished, false when it was stopped or failed; the end action hears
+    // it.
+    bool BeginWorkerThread(CVaristView* view, std::function<bool()> work);
+    // Renders the job on the worker (FilterThreadProc) for view's document;
+    // the job must live until the end action has run.
+    bool BeginFilterThread(CVaristView* view, CRenderJob* job);
     // No worker runs and the active sequence has no Multiple Images run
     // with images to do.
     bool IsIdle() const;
@@ -195,6 +201,7 @@ private:
     std::string m_csInstanceName;
     QTimer m_IdleTimer;
     std::atomic<bool> m_bThreadHeld{false};
+    std::atomic<bool> m_bWorkFinished{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex
 };
 

@@ -77,14 +77,6 @@ private:
     std::vector<Box> m_Boxes;
 };
 
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
-
 // Numbers the control and stacks it in the panel.
 template <class Control>
 Control* AddControl(QVBoxLayout* layout, Control* control, int id)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppStrings.h"
+#include "app/ChFilPIDlg.h"
 #include "app/ChildFrame.h"
 #include "app/Commands.h"
 #include "app/MainFrame.h"
@@ -98,6 +99,8 @@ protected:
     AppSandbox sandbox;
     MessageRecorder messages;
     COndavoApp app;
+    // An opened picture shows the effect chooser: these tests leave it.
+    ModalAnswerer<CChFilPIDlg> chooser{[](CChFilPIDlg* dialog) { dialog->reject(); }};
 };
 
 }  // namespace
@@ -169,11 +172,8 @@ TEST_F(AppShellTest, OpenedPicturesBecomeSequenceWindowsWithTheirCommands)
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : {ID_BACK, ID_BACK_KEY, ID_FORWARD, ID_TO_LAST, ID_TO_ORIGINAL, ID_STOP})
         EXPECT_FALSE(Enabled(id)) << id;
-    // The rule lets Choose Effect run; the effects are not there yet.
-    EXPECT_TRUE(IsCommandEnabledBy(ID_CHOOSE_EFFECT, frame->GetCommandState()));
-    EXPECT_FALSE(frame->IsCommandAvailable(ID_CHOOSE_EFFECT));
-    EXPECT_FALSE(Enabled(ID_CHOOSE_EFFECT));
-    EXPECT_FALSE(frame->ExecuteCommand(ID_CHOOSE_EFFECT));
+    EXPECT_EQ(chooser.answered, 1);
+    EXPECT_TRUE(Enabled(ID_CHOOSE_EFFECT));
 
     EXPECT_TRUE(frame->ExecuteCommand(ID_ZOOM_OUT));
     EXPECT_EQ(child->GetView()->GetZoom(), 95);
@@ -230,6 +230,7 @@ TEST_F(AppShellTest, DroppedFilesOpenTheFirstOneAndWaitForTheRenderToEnd)
     ASSERT_TRUE(app.BeginWorkerThread(ActiveChild()->GetView(), [] {
         while (!bAbort)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return false;
     }));
     messages.messages.clear();
     frame->OnDropFiles({QString::fromStdString(first)});
@@ -255,12 +256,13 @@ TEST_F(AppShellTest, ARenderShowsItsProgressRefusesClosingAndStopsOnRequest)
         started = true;
         while (!bAbort)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return false;
     }));
     EXPECT_FALSE(frame->GetProgressBar()->isHidden());
     for (int id : {ID_OPEN_IMAGE, ID_ZOOM_IN, ID_FILE_CLOSE, ID_APP_EXIT})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(ID_STOP));
-    EXPECT_FALSE(app.BeginWorkerThread(child->GetView(), [] {}));
+    EXPECT_FALSE(app.BeginWorkerThread(child->GetView(), [] { return true; }));
     EXPECT_TRUE(messages.Saw("BFT:A thread is already running"));
 
     go = true;
