@@ -81,7 +81,7 @@ void CChFilPIDlg::BuildControls()
     top->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    m_pExample = picture(kExamplePicture, "Example (click to fine tune)", right);
+    m_pExample = picture(kExamplePicture, "Example", right);
     m_pExample->SetPainter([this](QPainter& painter, const QRect&) { PaintExample(painter); });
     m_pExample->setCursor(Qt::PointingHandCursor);
     m_pExample->installEventFilter(this);

@@ -285,7 +285,15 @@ bool COndavoApp::IsIdle() const
     return !IsFilterThreadRunning() && !(m_pMainFrame && m_pMainFrame->IsBatchRunning());
 }
 
-void COndavoApp::OnStop() { bAbort = IsIdle() ? 0 : 1; }
+void COndavoApp::OnStop()
+{
+    bAbort = IsIdle() ? 0 : 1;
+    // A run waiting for its next image has no render to see the flag (and
+    // the next render starts with it cleared): the run ends here.
+    if (bAbort && !IsFilterThreadRunning() && m_pMainFrame)
+        if (CVaristDoc* doc = m_pMainFrame->GetActiveDocument())
+            doc->StopBatch();
+}
 
 void COndavoApp::OnIdle()
 {

@@ -68,6 +68,8 @@ public:
     virtual bool IsBatchRunning() const { return false; }
     // The next image of a Multiple Images run.
     virtual void StartNextBatchImage() {}
+    // Ends the Multiple Images run.
+    virtual void StopBatch() {}
     // The current effect can write vector output.
     virtual bool CurrentEffectHasVectors() const { return false; }
     virtual std::string GetCurrentFilterName() const { return "Unknown Filter"; }

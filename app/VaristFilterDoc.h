@@ -36,6 +36,7 @@ public:
     int GetEntryCount() const override { return static_cast<int>(m_SeqSpecs.size()); }
     bool IsBatchRunning() const override { return m_Batcher.GetImagesToDo() > 0; }
     void StartNextBatchImage() override;
+    void StopBatch() override { m_Batcher.Stop(); }
     bool CurrentEffectHasVectors() const override { return m_FilSpec.HasVectorOutput(); }
     std::string GetCurrentFilterName() const override;
     void DoGenerationEndedAction(bool bAbort) override;

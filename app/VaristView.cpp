@@ -305,8 +305,12 @@ void CVaristView::mousePressEvent(QMouseEvent* event)
 {
     // A click stops a Multiple Images run: the render under way and the run.
     const bool button = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
-    if (button && m_pDoc && m_pDoc->IsBatchRunning())
+    if (button && m_pDoc && m_pDoc->IsBatchRunning()) {
         bAbort = 1;
+        // Between two images no render sees the flag.
+        if (!IsFilterThreadRunning())
+            m_pDoc->StopBatch();
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 

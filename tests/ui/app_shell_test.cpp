@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AppStrings.h"
-#include "app/ChFilPIDlg.h"
 #include "app/ChildFrame.h"
 #include "app/Commands.h"
 #include "app/MainFrame.h"
@@ -34,7 +33,7 @@
 #include "app/VaristView.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Progress.h"
-#include "ui/AppTestSupport.h"
+#include "ui/AppFixture.h"
 
 namespace {
 
@@ -54,31 +53,8 @@ public:
     bool lastAbort = false;
 };
 
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public AppFixture {
 protected:
-    AppShellTest()
-    {
-        InstallAppServices(&app);
-        app.SetInstanceName(instanceName);
-    }
-    ~AppShellTest() override
-    {
-        app.ExitInstance();
-        InstallAppServices(nullptr);
-    }
-
-    // The start-up of a normal run, with the window at a known size.
-    CMainFrame* Start()
-    {
-        EXPECT_TRUE(app.InitInstance({"varistel"}));
-        CMainFrame* frame = app.GetMainFrame();
-        frame->showNormal();
-        frame->resize(900, 640);
-        return frame;
-    }
-
-    bool Enabled(int id) const { return app.GetMainFrame()->ActionsOf(id).front()->isEnabled(); }
-
     CVarChildWnd* ActiveChild() const { return app.GetMainFrame()->GetActiveChild(); }
 
     // Opens a picture as a sequence of a document of the test's own.
@@ -94,13 +70,6 @@ protected:
         app.GetMainFrame()->UpdateCommandStates();
         return doc;
     }
-
-    const std::string instanceName = "varist-shell-test-" + std::to_string(getpid());
-    AppSandbox sandbox;
-    MessageRecorder messages;
-    COndavoApp app;
-    // An opened picture shows the effect chooser: these tests leave it.
-    ModalAnswerer<CChFilPIDlg> chooser{[](CChFilPIDlg* dialog) { dialog->reject(); }};
 };
 
 }  // namespace
