@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QTest>
 
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
@@ -91,7 +92,11 @@ TEST_F(SequenceTest, AStoppedNewEntryIsDroppedAndAFailedEffectEndsLikeAStop)
         EXPECT_FALSE(Enabled(id)) << id;
 
     ASSERT_TRUE(PumpEventsUntil([] { return CGatedEffect::gStarted.load(); }));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_STOP));
+    // Esc stops it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(doc->GetView()->viewport(), Qt::Key_Escape);
+    EXPECT_EQ(bAbort.load(), 1);
     FinishRender();
     EXPECT_EQ(doc->GetEntryCount(), 2);
     EXPECT_EQ(doc->m_iCurrImage, 1);
@@ -143,6 +148,20 @@ TEST_F(SequenceTest, MovesShowCachedPicturesAndRenderAgainIdenticallyWhenTheFile
         EXPECT_TRUE(SameCanvas(*doc->GetDrawingCanvas(), *move.picture)) << move.command;
     }
     EXPECT_EQ(doc->m_FilSpec.m_MixSpec.m_eMixGeom, MIX_LEFT_RIGHT);
+
+    // The arrow keys and O and L, pressed in the picture.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QWidget* picture = doc->GetView()->viewport();
+    picture->setFocus();
+    const struct {
+        Qt::Key key;
+        int index;
+    } keys[] = {{Qt::Key_Left, 1}, {Qt::Key_O, 0}, {Qt::Key_Right, 1}, {Qt::Key_L, 2}};
+    for (const auto& press : keys) {
+        QTest::keyClick(picture, press.key);
+        EXPECT_EQ(doc->m_iCurrImage, press.index) << press.key;
+    }
 
     // Without its file the entry renders again from its specification.
     ASSERT_TRUE(fs::remove(CacheFile(doc, 1)));
