@@ -353,6 +353,8 @@ void CMainFrame::RegisterSequenceCommands()
     RegisterDocCommand(ID_VARIATIONS, [](CVaristFilterDoc* doc) { doc->OnVariations(); });
     RegisterDocCommand(ID_TWIDDLE, [](CVaristFilterDoc* doc) { doc->OnTwiddle(); });
     RegisterDocCommand(ID_VIGNETTE, [](CVaristFilterDoc* doc) { doc->DoAllRandom(true); });
+    RegisterDocCommand(ID_ADVANCED_SELECTION, [](CVaristFilterDoc* doc) { doc->OnHlsGlob(); });
+    RegisterDocCommand(ID_DELETE_IMAGE, [](CVaristFilterDoc* doc) { doc->OnDeleteImage(); });
     RegisterDocCommand(ID_SAVE_VECTORS, [](CVaristFilterDoc* doc) { doc->OnSaveVectors(); });
     RegisterDocCommand(ID_SAVE_PRESET, [](CVaristFilterDoc* doc) { doc->OnSavePreset(); });
     RegisterDocCommand(ID_LOAD_PRESET, [](CVaristFilterDoc* doc) { doc->OnLoadPreset(); });

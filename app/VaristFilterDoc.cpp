@@ -19,6 +19,7 @@
 #include "app/VaristView.h"
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
+#include "engine/ui/HlsRgb.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/ImageCache.h"
@@ -430,6 +431,50 @@ void CVaristFilterDoc::OnTwiddle()
 {
     m_FilSpec.SuppressNewParams();
     GenerateNew(false);
+}
+
+void CVaristFilterDoc::OnHlsGlob()
+{
+    if (IsSequenceFull()) {
+        SeqFullMsg();
+        return;
+    }
+    if (!m_pOrgDC) {
+        gLogger.Log(0, "m_pOrgDC == NULL in OnHlsGlob");
+        return;
+    }
+    if (!CHlsRgb::EditAreaSelection(&m_FilSpec.m_HsvColor, m_pOrgDC.get(), MainFrame()))
+        return;
+    // On the original the block waits for the next image.
+    if (m_iCurrImage > 0)
+        GenerateNew(true);
+}
+
+void CVaristFilterDoc::OnDeleteImage()
+{
+    if (m_iCurrImage <= 0 || m_iCurrImage >= GetEntryCount() || IsBusy())
+        return;
+    UpdateTitle(100);
+    if (YesNoBox("Delete this image from the sequence?\n%s", GetTitle().c_str()) == IDYES)
+        DeleteEntry(m_iCurrImage);
+}
+
+void CVaristFilterDoc::DeleteEntry(int index)
+{
+    const int n = GetEntryCount();
+    if (index <= 0 || index >= n)
+        return;
+    // The cache files are named by index: the entries that move down are
+    // rendered again from their specifications when next shown.
+    for (int i = index; i < n; ++i)
+        RemoveCacheFilesOf(i);
+    m_SeqSpecs.erase(m_SeqSpecs.begin() + index);
+    m_OvDlg.RemoveThumbnailAt(index);
+    for (int i = index; i + 1 < kMaxSequenceEntries; ++i)
+        m_SavedImages[static_cast<size_t>(i)] = m_SavedImages[static_cast<size_t>(i + 1)];
+    m_SavedImages[kMaxSequenceEntries - 1] = CSavedImage();
+    m_iCurrImage = index;
+    GoTo(index - 1);
 }
 
 void CVaristFilterDoc::OnOverview()

@@ -69,7 +69,14 @@ public:
     void DoAllRandom(bool vignette);
     void OnVariations();
     void OnTwiddle();
+    // The advanced area selection of the current specification; on an
+    // image, the new selection is rendered as a new entry.
+    void OnHlsGlob();
     void OnOverview();
+    // Removes the entry on show (after asking) with its thumbnail and saved
+    // file record; the later entries move down and the previous one shows.
+    void OnDeleteImage();
+    void DeleteEntry(int index);
     void OnImageQuality();
     // Changes the quality level and renders the current entry at it.
     void SetImageQuality(int level);

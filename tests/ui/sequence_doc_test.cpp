@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QTest>
@@ -14,8 +15,10 @@
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
 #include "engine/ui/EffectDlg.h"
+#include "engine/ui/HlsRgb.h"
 #include "imaging/Random.h"
 #include "ui/SequenceTestSupport.h"
+#include "ui/UiTestSupport.h"
 
 namespace {
 
@@ -409,6 +412,8 @@ TEST_F(SequenceTest, SavingTheImageOnShowRecordsItAndClosingAsksOnlyForUnsavedIm
     const std::string shortPath = (folder / "short.bmp").string();
     ASSERT_TRUE(doc->GetView()->SaveImageTo(shortPath));
     EXPECT_EQ(doc->GetTitle(), "Keep, (Sepia), saved as:\"" + shortPath + "\"[100%]");
+    // Save vectors proposes the saved file's name, not cut at a folder's dot.
+    EXPECT_EQ(doc->DefaultVectorFileName(), "short");
     EXPECT_TRUE(doc->SaveModified());
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
@@ -543,4 +548,67 @@ TEST_F(SequenceTest, EffectSettingsAndTwiddleMakeNewEntriesFromTheCurrentSetting
     const int geometry = doc->GetSeqSpec(5).m_MixSpec.m_eMixGeom;
     EXPECT_TRUE(geometry == MIX_ELLIPTICAL_VIGNETTE || geometry == MIX_RECTANGULAR_VIGNETTE) << geometry;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+}
+
+TEST_F(SequenceTest, TheAreaSelectionRendersTheSameEffectWithTheNewBlockOnAnImageOnly)
+{
+    CMainFrame* frame = Start();
+    CVaristFilterDoc* doc = Open("Select.bmp");
+    ASSERT_NE(doc, nullptr);
+    ModalAnswerer<CHlsRgb> selection([](CHlsRgb* dialog) {
+        ItemOf<QCheckBox>(dialog, CHlsRgb::IDC_INVERT)->click();
+        dialog->accept();
+    });
+    // On the original the block is kept for the next image.
+    ASSERT_TRUE(frame->ExecuteCommand(ID_ADVANCED_SELECTION));
+    EXPECT_EQ(selection.answered, 1);
+    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_EQ(doc->GetEntryCount(), 1);
+    EXPECT_TRUE(doc->m_FilSpec.m_HsvColor.m_bInvert);
+
+    doc->m_FilSpec.SetFilter(kSepiaType, false);
+    Generate(doc);
+    const CFilSpec before = doc->GetSeqSpec(1);
+    ASSERT_TRUE(frame->ExecuteCommand(ID_ADVANCED_SELECTION));
+    FinishRender();
+    ASSERT_EQ(doc->GetEntryCount(), 3);
+    EXPECT_EQ(doc->GetSeqSpec(2).GetSeed(), before.GetSeed());
+    EXPECT_NE(doc->GetSeqSpec(2).m_HsvColor.m_bInvert, before.m_HsvColor.m_bInvert);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+}
+
+TEST_F(SequenceTest, DeletingAnEntryMovesTheLaterOnesDownWithTheirPictures)
+{
+    CMainFrame* frame = Start();
+    CVaristFilterDoc* doc = Open("Delete.bmp");
+    ASSERT_NE(doc, nullptr);
+    doc->m_FilSpec.SetFilter(kSepiaType, false);
+    std::vector<CDADC> pictures;
+    for (int geometry : {MIX_OFF, MIX_LEFT_RIGHT, MIX_TOP_BOTTOM}) {
+        doc->m_FilSpec.m_MixSpec.m_eMixGeom = geometry;
+        Generate(doc);
+        pictures.emplace_back(*doc->GetDrawingCanvas());
+    }
+    ASSERT_TRUE(frame->ExecuteCommand(ID_BACK));
+    ASSERT_TRUE(doc->GetView()->SaveImageTo(sandbox.dir.file("second.bmp")));
+
+    messages.answer = IDNO;
+    ASSERT_TRUE(frame->ExecuteCommand(ID_DELETE_IMAGE));
+    EXPECT_EQ(doc->GetEntryCount(), 4);
+    messages.answer = IDYES;
+    ASSERT_TRUE(frame->ExecuteCommand(ID_DELETE_IMAGE));
+    EXPECT_EQ(doc->GetEntryCount(), 3);
+    EXPECT_EQ(doc->m_iCurrImage, 1);
+    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_TRUE(SameCanvas(*doc->GetDrawingCanvas(), pictures[0]));
+    EXPECT_EQ(doc->GetOverview().GetCount(), 3);
+    EXPECT_EQ(doc->m_SavedImages[2].GetSavedName(nullptr), 0);
+
+    // The third entry is now the second, with its own picture.
+    ASSERT_TRUE(frame->ExecuteCommand(ID_FORWARD));
+    FinishRender();
+    EXPECT_EQ(doc->m_iCurrImage, 2);
+    EXPECT_EQ(doc->m_FilSpec.m_MixSpec.m_eMixGeom, MIX_TOP_BOTTOM);
+    EXPECT_TRUE(SameCanvas(*doc->GetDrawingCanvas(), pictures[2]));
+    EXPECT_FALSE(Enabled(ID_FORWARD));
 }
