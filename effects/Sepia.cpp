@@ -8,6 +8,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
+#include "engine/PixelBlocks.h"
 #include "engine/PixelRows.h"
 #include "engine/SoftMask.h"
 #include "imaging/DADC.h"
@@ -25,41 +26,13 @@ constexpr COLORREF kDefaultColors[CSepia::kNumColors] = {
     RGB(30, 12, 0), RGB(123, 91, 43), RGB(146, 123, 75), RGB(190, 175, 142), RGB(250, 235, 205),
 };
 
-// The ramp colour of every intensity, as the blue-green-red bytes a canvas
-// holds, so the pixel loop only looks up.
-struct RampTable {
-    BYTE bgr[256][3];
-};
-
-RampTable MakeRampTable(const COLORREF* colors)
+// The ramp colour of every intensity.
+LevelColorTable MakeRampTable(const COLORREF* colors)
 {
-    RampTable table{};
-    for (int v = 0; v < 256; ++v) {
-        const COLORREF c = GetRampColor(v, colors, CSepia::kNumColors);
-        table.bgr[v][0] = GetBValue(c);
-        table.bgr[v][1] = GetGValue(c);
-        table.bgr[v][2] = GetRValue(c);
-    }
+    LevelColorTable table{};
+    for (int v = 0; v < 256; ++v)
+        table.Set(v, GetRampColor(v, colors, CSepia::kNumColors));
     return table;
-}
-
-// Paints input row y as scale x scale blocks: the first filter row of the
-// block pixel by pixel, the others as copies of it.
-void PaintRampRow(const RampTable& ramp, const BYTE* values, int width, int scale, CDADC& filter, int y)
-{
-    BYTE* first = filter.Row(y * scale);
-    BYTE* out = first;
-    for (int x = 0; x < width; ++x) {
-        const BYTE* c = ramp.bgr[values[x]];
-        for (int i = 0; i < scale; ++i, out += 3) {
-            out[0] = c[0];
-            out[1] = c[1];
-            out[2] = c[2];
-        }
-    }
-    const size_t bytes = static_cast<size_t>(width) * scale * 3;
-    for (int j = 1; j < scale; ++j)
-        std::memcpy(filter.Row(y * scale + j), first, bytes);
 }
 
 }  // namespace
@@ -118,9 +91,10 @@ bool CSepia::Apply(CFilterArgs* args)
     BYTE* field = CreateForceField(args->pdcIn, &args->m_HsvColor);
     if (!field)
         return false;
-    const RampTable ramp = MakeRampTable(m_Colors);
+    const LevelColorTable ramp = MakeRampTable(m_Colors);
+    const CBlockCanvas canvas(*args->pdcFil, scale);
     for (int y = 0; y < size.cy; ++y) {
-        PaintRampRow(ramp, field + static_cast<size_t>(y) * size.cx, size.cx, scale, *args->pdcFil, y);
+        PaintLevelRow(ramp, field + static_cast<size_t>(y) * size.cx, size.cx, canvas, y);
         if (bAbort)
             break;
         SetPercent(progress, 10, 80, y * 100 / size.cy);

@@ -13,12 +13,10 @@ namespace {
 constexpr BYTE kBlack = 0;
 constexpr BYTE kWhite = 255;
 
-bool IsUsable(const CDADC* canvas) { return canvas && canvas->IsValid() && canvas->Width() > 0 && canvas->Height() > 0; }
-
 // The checks before anything is written; false after a level-1 message.
 bool CheckMixArguments(const CDADC* drawing, const CDADC* filter, const CDADC* original, const CMixSpec* mix)
 {
-    if (!IsUsable(drawing) || !IsUsable(filter)) {
+    if (!IsUsableCanvas(drawing) || !IsUsableCanvas(filter)) {
         gLogger.Log(1, "AAMixBlit: no drawing or filter canvas");
         return false;
     }

@@ -8,11 +8,30 @@
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Logger.h"
+#include "imaging/PsOp.h"
 #include "imaging/Random.h"
 
 namespace {
 
 ParamsDlgRunner gParamsDlgRunner = nullptr;
+
+// The page every vector file is laid out on, in points, and the margin
+// around the picture as a fraction of the page width.
+constexpr double kPageWidth = 597.0;
+constexpr double kPageHeight = 842.0;
+constexpr double kPageMargin = 8.0 / 100.0;
+
+// Maps filter-canvas points (y downwards) onto the page: the picture's
+// top-left corner 47.76 points in from the page's left and top, a landscape
+// picture across 0.84 of the page width, any other 0.84 of its height.
+void WritePageMapping(CPsOp& ps, const SIZE& filterSize)
+{
+    const double w = filterSize.cx;
+    const double h = filterSize.cy;
+    const double s = h < w ? kPageWidth / w : kPageHeight / h;
+    const double k = (1.0 - 2.0 * kPageMargin) * s;
+    ps.ScaleAndTranslate(k, -k, kPageWidth * kPageMargin / k, -(kPageHeight - kPageWidth * kPageMargin) / k);
+}
 
 }  // namespace
 
@@ -144,36 +163,20 @@ bool CFilSpec::Apply()
     m_FilterArgs.m_HsvColor = m_HsvColor;
     if (!m_FilterArgs.CheckOK())
         return false;
-    WriteVectorHeader();
+    // Opens the vector file only when one was asked for.
+    CPsOp& ps = m_FilterArgs.psOp;
+    ps.WriteHeader();
+    WritePageMapping(ps, m_FilterArgs.pdcFil->GetSize());
     gLogger.Log(2, "CFilSpec::Apply calling m_pFilter->Apply\n");
     // Seeded last, just before the effect draws: nothing may take numbers
     // from this thread's generator in between.
     SeedRandom(static_cast<unsigned>(m_iRandSeed));
     const bool ok = m_pFilter->Apply(&m_FilterArgs);
+    // A stopped or failed effect still gets a complete file.
     gLogger.Log(2, "CFilSpec::Apply postscripting if required\n");
-    // Closed whatever the effect returned: a stopped render still leaves a
-    // well-formed file.
-    m_FilterArgs.psOp.WriteEndAndClose();
+    ps.WriteEndAndClose();
     gLogger.Log(2, "CFilSpec::Apply ending, bOK=%d\n", ok);
     return ok;
-}
-
-void CFilSpec::WriteVectorHeader()
-{
-    CPsOp& ps = m_FilterArgs.psOp;
-    ps.WriteHeader();
-    if (!ps.IsOpen())
-        return;
-    // The filter canvas on a 597 x 842 point page with a margin of 8 %, rows
-    // running down the page.
-    constexpr double kPageWidth = 597.0;
-    constexpr double kPageHeight = 842.0;
-    constexpr double kMargin = 8.0 / 100.0;
-    const double w = m_FilterArgs.pdcFil->Width();
-    const double h = m_FilterArgs.pdcFil->Height();
-    const double s = h < w ? kPageWidth / w : kPageHeight / h;
-    const double k = (1.0 - 2.0 * kMargin) * s;
-    ps.ScaleAndTranslate(k, -k, kPageWidth * kMargin / k, -(kPageHeight - kPageWidth * kMargin) / k);
 }
 
 bool CFilSpec::DoFinalMix()

@@ -59,8 +59,9 @@ public:
     void SetKeepSeedOnce() { m_bKeepSeedOnce = true; }
 
     // Binds the three canvases (borrowed); false, after a message box, when
-    // any is null. The arguments' vector writer takes the source's file
-    // name, page and border (no source: no vector file).
+    // any is null. The vector source's file name, page and border are
+    // copied into the arguments' writer, so that the next Apply writes that
+    // file; without one no vector file is written.
     bool SetDCs(CDADC* drawing, CDADC* filter, CDADC* input, const CPsOp* vectorSource = nullptr);
     void SetInputDC(CDADC* input) { m_FilterArgs.pdcIn = input; }
     const CFilterArgs& GetFilterArgs() const { return m_FilterArgs; }
@@ -68,8 +69,9 @@ public:
     void SetProgress(ProgressValue* progress) { m_FilterArgs.piPercent = progress; }
 
     // Seeds the calling thread with the seed and applies the effect to the
-    // bound canvases, writing the vector file when one is named; false when
-    // it was stopped or failed.
+    // bound canvases; false when it was stopped or failed. A vector file set
+    // by SetDCs is opened with its page mapping before the effect draws and
+    // closed with its trailer afterwards, whatever the effect returned.
     bool Apply();
     // Reduces the filter canvas into the drawing canvas and mixes it with
     // the input, reporting progress to the application.
@@ -94,9 +96,4 @@ public:
     CFilterArgs m_FilterArgs;
     int m_iRandSeed = 0;
     bool m_bKeepSeedOnce = false;
-
-private:
-    // Opens the vector file (when one is named) and maps the filter canvas
-    // onto its page.
-    void WriteVectorHeader();
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-bool IsUsable(const CDADC* canvas) { return canvas && canvas->IsValid() && canvas->Width() > 0 && canvas->Height() > 0; }
-
 bool IsKnownAALevel(int level) { return level == 1 || level == 2 || level == 4; }
 
 }  // namespace
@@ -16,15 +14,15 @@ CFilterArgs::CFilterArgs() : piPercent(AppServices().GetPercentDonePtr()) {}
 
 bool CFilterArgs::CheckOK() const
 {
-    if (!IsUsable(pdcIn)) {
+    if (!IsUsableCanvas(pdcIn)) {
         gLogger.Log(1, "COK: bad pdcIn\n");
         return false;
     }
-    if (!IsUsable(pdcFil)) {
+    if (!IsUsableCanvas(pdcFil)) {
         gLogger.Log(1, "COK: bad pdcFil\n");
         return false;
     }
-    if (!IsUsable(pdcDrw)) {
+    if (!IsUsableCanvas(pdcDrw)) {
         gLogger.Log(1, "COK: bad pdcDrw\n");
         return false;
     }
@@ -52,7 +50,7 @@ void CFilterArgs::Reset()
 
 int GetAALevel(const CFilterArgs* args)
 {
-    if (!args || !IsUsable(args->pdcFil) || !IsUsable(args->pdcIn))
+    if (!args || !IsUsableCanvas(args->pdcFil) || !IsUsableCanvas(args->pdcIn))
         return 1;
     const int ax = args->pdcFil->Width() / args->pdcIn->Width();
     const int ay = args->pdcFil->Height() / args->pdcIn->Height();

@@ -1,12 +1,11 @@
 // The arguments of CFilter::Apply: the specification's HSV block, the
-// canvases to read and draw on (borrowed, never owned), where progress
-// goes, and the vector writer a vector-capable effect mirrors its drawing
-// into (idle unless a vector file was asked for).
+// canvases to read and draw on (borrowed, never owned), where progress goes
+// and the vector writer vector-capable effects mirror their drawing into.
 #pragma once
 
 #include "imaging/HsvColor.h"
-#include "imaging/PsOp.h"
 #include "imaging/Progress.h"
+#include "imaging/PsOp.h"
 
 class CDADC;
 
@@ -22,13 +21,15 @@ public:
     CDADC* pdcDrw = nullptr;  // receives the final mix, of pdcIn's size
     // The application's progress value; null in previews.
     ProgressValue* piPercent = nullptr;
-    // Draws nothing while it has no file name; CFilSpec::SetDCs names it.
+    // Idle (every call does nothing) unless the specification was given a
+    // vector file; CFilSpec::Apply opens it around the effect. Filter-canvas
+    // coordinates, y downwards.
     CPsOp psOp;
 
     // All three canvases present and the filter canvas 1, 2 or 4 times the
     // input in both directions; otherwise false after a level-1 message.
     bool CheckOK() const;
-    // Clears the canvas and progress pointers and closes the vector writer.
+    // Clears the canvas and progress pointers; closes and clears the writer.
     void Reset();
 };
 

@@ -238,3 +238,4 @@ void CRowReducer::ReduceRow(const CDADC& filter, int y, BYTE* out, int nextY, co
     if (width > 0)
         std::memcpy(out + 3 * (width - 1), means + stride * (width - 1), 3);
 }
+

@@ -1,6 +1,6 @@
 // Row kernels of the final mix and of frames, on canvas memory (pixels
-// blue, green, red): box reduction of supersampled rows and blending
-// through a row of alphas. Written with the compiler's portable vector
+// blue, green, red): box reduction of supersampled rows, blending through a
+// row of alphas, and the blocks pixel effects paint at a quality scale. Written with the compiler's portable vector
 // types, so they run many bytes per step on any target.
 #pragma once
 

@@ -88,6 +88,12 @@ private:
     static bool CanTakeRowsOf(const PackedDib& dib);
 };
 
+// A canvas that holds pixel memory of at least 1 x 1.
+inline bool IsUsableCanvas(const CDADC* canvas)
+{
+    return canvas && canvas->IsValid() && canvas->Width() > 0 && canvas->Height() > 0;
+}
+
 // A copy scaled by |factor| (nearest sampling); null on bad input.
 CDADC* CreateScaledDADC(double factor, const CDADC* original);
 

@@ -1,6 +1,8 @@
 // Drawing of the DXF entities on a device context, with its current pen and
 // brush, points mapped by the caller's matrix.
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "imaging/DxfEntity.h"
 #include "imaging/Utils.h"
@@ -143,10 +145,38 @@ void CDxfArc::DrawIntoDC(CDC* dc, const CMatrix& m) const
     }
 }
 
-void CDxfText::DrawIntoDC(CDC*, const CMatrix&) const
+void CDxfText::DrawIntoDC(CDC* dc, const CMatrix& m) const
 {
-    // The device context has no fonts yet: nothing can be drawn.
-    DxfError("CDxfText::DrawIntoDC, Can't create font indirect");
+    if (!dc)
+        return;
+    // Our contexts never print, so device units are pixels (scale 1).
+    const CVec at = MapReal(m, CVec(m_Insert.x, m_Insert.y, 0.0));
+    // The cell height follows the matrix's x scale; text is placed by its
+    // top, so the insertion point (on the baseline) moves up by about the
+    // ascent.
+    const int height = TruncToInt(1.0 + std::trunc(1.45 * m.getval(0, 0) * m_Height));
+    const double top = at.y - TruncToInt(0.85 * height);
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWeight = FW_BOLD;
+    lf.lfItalic = m_bItalic ? 1 : 0;
+    lf.lfEscapement = lf.lfOrientation = TruncToInt(m_Rotation * 10.0);
+    std::memcpy(lf.lfFaceName, m_szFont, strnlen(m_szFont, LF_FACESIZE - 1));
+    CFont font;
+    if (!font.CreateFontIndirect(&lf)) {
+        DxfError("CDxfText::DrawIntoDC, Can't create font indirect");
+        return;
+    }
+    CFont* previous = dc->SelectObject(&font);
+    const std::string text = GetDisplayText();
+    double left = at.x;
+    const int width = dc->GetTextExtent(text).cx;
+    if (m_iHJust == 1)
+        left -= width / 2;
+    else if (m_iHJust == 2)
+        left -= width;
+    dc->TextOut(TruncToInt(left), TruncToInt(top), text);
+    dc->SelectObject(previous);
 }
 
 void CDxfInsert::DrawIntoDC(CDC* dc, const CMatrix& m) const

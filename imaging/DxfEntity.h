@@ -207,6 +207,8 @@ public:
     void AddVertexXYZ(double x, double y, double z);
     // Nothing when there are no vertices.
     void SetLastBulge(double bulge);
+    // No vertices any more; the storage is kept for the next ones.
+    void ClearVertices() { m_Vertices.clear(); }
     // Vertex 0 (after a warning box) for an index out of range; (0, 0, 0)
     // when there are no vertices at all.
     CVec GetVertexAt(unsigned i) const;

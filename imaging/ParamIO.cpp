@@ -2,12 +2,14 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "imaging/Geometry.h"
 #include "imaging/Logger.h"
+#include "imaging/Utils.h"
 
 namespace {
 
@@ -68,6 +70,19 @@ bool IsEqualParam(double a, double b)
     std::snprintf(first, sizeof first, "%24.12f", a);
     std::snprintf(second, sizeof second, "%24.12f", b);
     return std::strcmp(first, second) == 0;
+}
+
+bool IsEqualVecParam(const CVec& a, const CVec& b)
+{
+    // Room for any double in "%f".
+    char first[400], second[400];
+    for (unsigned i = 0; i < 3; ++i) {
+        std::snprintf(first, sizeof first, "%12.6f", a[i]);
+        std::snprintf(second, sizeof second, "%12.6f", b[i]);
+        if (std::strcmp(first, second) != 0)
+            return false;
+    }
+    return true;
 }
 
 void ParamIODouble(FILE* file, const char* key, double* value, int write)

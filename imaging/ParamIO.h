@@ -34,6 +34,9 @@ unsigned GetParamIOReadErrors();
 // effect's equality compares its reals by, so that settings written and read
 // back compare equal.
 bool IsEqualParam(double a, double b);
+// The same for a point: true when x, y and z give the same vector line
+// ("%12.6f" each).
+bool IsEqualVecParam(const CVec& a, const CVec& b);
 
 void ParamIODouble(FILE* file, const char* key, double* value, int write);
 int ParamIOInt(FILE* file, const char* key, int* value, int write);

@@ -61,10 +61,8 @@ int CPsOp::StreamHandle() const { return m_pFile ? fileno(m_pFile) : 0; }
 
 void CPsOp::CloseWithoutTrailer()
 {
-    if (m_pFile) {
-        std::fclose(m_pFile);
-        m_pFile = nullptr;
-    }
+    m_pAtomic.reset();  // removes the unfinished file
+    m_pFile = nullptr;
 }
 
 void CPsOp::Reset()
@@ -119,8 +117,10 @@ void CPsOp::WriteHeader()
     if (m_szFileName.empty())
         return;
     CloseWithoutTrailer();
-    m_pFile = std::fopen(m_szFileName.c_str(), "w");
+    m_pAtomic = std::make_unique<AtomicFile>(m_szFileName.c_str());
+    m_pFile = m_pAtomic->get();
     if (!m_pFile) {
+        m_pAtomic.reset();
         gLogger.Log(1, "Can't open vector file:\n%s\nIs it open in another application?", m_szFileName.c_str());
         m_szFileName.clear();
         return;
@@ -149,8 +149,9 @@ void CPsOp::WriteEndAndClose()
     Write("showpage\n");
     if (m_iType == kEps)
         Write("%%%%EndDocument\n");
-    if (std::fclose(m_pFile) != 0)
+    if (!m_pAtomic->Commit())
         gLogger.Log(1, "CPsOp::WriteEndAndClose(%s), could not close\n", m_szFileName.c_str());
+    m_pAtomic.reset();
     m_pFile = nullptr;
     m_szFileName.clear();
 }

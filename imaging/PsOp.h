@@ -10,6 +10,10 @@
 // "%f", so the same effect and seed give the same file.
 #pragma once
 
+#include "imaging/AtomicFile.h"
+
+#include <memory>
+
 #include <cstdio>
 #include <string>
 
@@ -79,6 +83,10 @@ private:
     int StreamHandle() const;
 
     std::string m_szFileName;
+    // The file is written as "<name>.part" and renamed over the name only
+    // when it was closed with its trailer, so a failed or abandoned drawing
+    // never replaces a good file.
+    std::unique_ptr<AtomicFile> m_pAtomic;
     FILE* m_pFile = nullptr;
     SIZE m_PageSize;
     double m_dBorderPercent = 0.0;

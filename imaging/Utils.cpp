@@ -36,6 +36,9 @@ double KeepWithinRange(double v, double min, double max)
         MsgBox("KeepWithinRange(double) error: (min=%6.3f, max=%6.3f)\n", min, max);
         return v;
     }
+    // A "nan" in a hand-edited preset would pass every comparison.
+    if (std::isnan(v))
+        return min;
     return std::clamp(v, min, max);
 }
 

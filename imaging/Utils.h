@@ -17,6 +17,7 @@ inline constexpr double kFullTurn = 6.28318530718;
 // the int range, and 0 for NaN (never undefined behaviour).
 int TruncToInt(double v);
 
+// Not a number becomes min.
 double KeepWithinRange(double v, double min, double max);
 int KeepWithinRange(int v, int min, int max);
 UINT KeepWithinRange(UINT v, UINT min, UINT max);

@@ -8,7 +8,7 @@ VARIST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
   ghostscript libjpeg-turbo-progs
 )
 

@@ -295,6 +295,19 @@ void CPrevControl::UpdateFilSpec()
     m_pFilSpec->SetSeed(m_iSeed);
 }
 
+void CPrevControl::SetMixSpec(const CMixSpec& mix)
+{
+    m_MixSpec = mix;
+    if (!m_pDlg)
+        return;  // the controls are made from it
+    SetSliderQuietly(m_pMixSlider, m_MixSpec.m_iMargin);
+    SetSliderQuietly(m_pSharpSlider, m_MixSpec.m_iSharp);
+    FillMixCombo();
+    WriteLabels();
+    GreyUpdate();
+    Invalidate();
+}
+
 void CPrevControl::SetRandomSeed(int seed)
 {
     if (!m_pDlg) {

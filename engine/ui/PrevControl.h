@@ -87,6 +87,9 @@ public:
     void SetRandomSeed(int seed);
 
     const CMixSpec& GetMixSpec() const { return m_MixSpec; }
+    // The mix the preview starts from instead of the specification's (kept
+    // by UpdateFilSpec); the controls show it.
+    void SetMixSpec(const CMixSpec& mix);
     bool IsTwoTimes() const { return m_bTwoTimes; }
     int GetPreviewSide() const { return m_iPreviewSide; }
     const std::string& GetTitle() const { return m_csTitle; }

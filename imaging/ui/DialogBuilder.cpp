@@ -184,6 +184,13 @@ CtlRow ColorSwatch(int swatchId, const char* label, COLORREF* colour)
     return r;
 }
 
+CtlRow Edit(int id, const char* label, std::string* text)
+{
+    CtlRow r = Make(CtlKind::Edit, id, label);
+    r.pText = text;
+    return r;
+}
+
 CtlRow Button(int id, const char* label, std::function<void()> onClick)
 {
     CtlRow r = Make(CtlKind::PushButton, id, label);
@@ -316,6 +323,9 @@ void CTableDialog::AddRow(const CtlRow& row)
         break;
     case CtlKind::ColorSwatch:
         BuildColorSwatch(row);
+        break;
+    case CtlKind::Edit:
+        BuildEdit(row);
         break;
     case CtlKind::PushButton:
         BuildButton(row);
@@ -518,6 +528,25 @@ void CTableDialog::BuildColorSwatch(const CtlRow& row)
     m_Rows.push_back({row, swatch, nullptr, swatch});
 }
 
+void CTableDialog::BuildEdit(const CtlRow& row)
+{
+    QWidget* label = MakeLabel(row);
+    auto* edit = new QLineEdit(this);
+    edit->setFixedWidth(kEditWidth);
+    if (row.editLimit > 0)
+        edit->setMaxLength(row.editLimit);
+    Register(row.id, edit, row.id);
+    Place(label, edit, nullptr, false);
+    // textEdited comes from the user only; loading the box does not echo.
+    connect(edit, &QLineEdit::textEdited, this, [this, row](const QString& text) {
+        if (row.pText)
+            *row.pText = text.toStdString();
+        OnControl(row.id, CtlEvent::TextChanged);
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, row] { OnControl(row.id, CtlEvent::EditDone); });
+    m_Rows.push_back({row, edit, nullptr, nullptr});
+}
+
 void CTableDialog::BuildButton(const CtlRow& row)
 {
     auto* button = new QPushButton(QString::fromStdString(row.label), this);
@@ -675,6 +704,10 @@ void CTableDialog::LoadRow(const BuiltRow& built)
     case CtlKind::Slider:
         if (row.pInt)
             SetSliderQuietly(built.slider, *row.pInt);
+        break;
+    case CtlKind::Edit:
+        if (row.pText)
+            static_cast<QLineEdit*>(built.control)->setText(QString::fromStdString(*row.pText));
         break;
     default:
         break;

@@ -55,6 +55,7 @@ enum class CtlKind {
     Combo,        // drop-down list: the bound int is the selection index, or fill/read do the work
     ColorButton,  // push button (id) opening the colour dialog, swatch (id2) beside it
     ColorSwatch,  // swatch (id) with its label; a click opens the colour dialog
+    Edit,         // a one-line edit box bound to a string
     PushButton,   // push button; onClick runs when it is clicked
     StaticText,   // a label (id 0: anonymous)
     Slider,       // plain slider over min..max, optionally bound to an int (position = value)
@@ -84,6 +85,7 @@ struct CtlRow {
     int* pInt = nullptr;
     bool* pBool = nullptr;
     COLORREF* pColor = nullptr;
+    std::string* pText = nullptr;
     int radioValue = 0;
     std::vector<std::string> items;                // combo entries, in index order
     std::function<void(QComboBox*)> fill;          // combos: fills the list and selects the current entry
@@ -111,6 +113,8 @@ CtlRow Combo(int id, const char* label, int* index, std::vector<std::string> ite
 CtlRow Combo(int id, const char* label, std::function<void(QComboBox*)> fill, std::function<void(QComboBox*)> read);
 CtlRow ColorButton(int buttonId, int swatchId, const char* label, COLORREF* colour);
 CtlRow ColorSwatch(int swatchId, const char* label, COLORREF* colour);
+// Typing keeps *text in step (TextChanged); leaving the box reports EditDone.
+CtlRow Edit(int id, const char* label, std::string* text);
 CtlRow Button(int id, const char* label, std::function<void()> onClick = {});
 CtlRow Text(int id, const char* label);
 CtlRow Slider(int id, int min, int max, int* value = nullptr);
@@ -199,6 +203,7 @@ private:
     void BuildCombo(const CtlRow& row);
     void BuildColorButton(const CtlRow& row);
     void BuildColorSwatch(const CtlRow& row);
+    void BuildEdit(const CtlRow& row);
     void BuildButton(const CtlRow& row);
     void BuildText(const CtlRow& row);
     void BuildSlider(const CtlRow& row);

@@ -5,63 +5,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
+
+#include "platform/gdi/PolygonScan.h"
 
 namespace {
 
 using gdi::Int64;
 
-// Paints runs of one colour under a raster operation.
-class RunPainter {
+gdi::PointD ToReal(POINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+// Paints runs of one colour on a surface, cut to a clip.
+class ClippedPainter {
 public:
-    RunPainter(COLORREF colour, int rop)
-        : m_b(GetBValue(colour)), m_g(GetGValue(colour)), m_r(GetRValue(colour)), m_bMerge(rop == R2_MERGEPEN)
+    ClippedPainter(const DibSurface& surface, const ClipArea& clip, COLORREF colour, bool merge)
+        : m_Surface(surface), m_Clip(clip), m_Paint(colour, surface.format, merge), m_PixelBytes(surface.PixelBytes())
     {
-        for (int i = 0; i < 12; i += 3) {
-            m_Pattern[i] = m_b;
-            m_Pattern[i + 1] = m_g;
-            m_Pattern[i + 2] = m_r;
-        }
     }
 
-    void operator()(BYTE* p, int n) const
+    // The run x0 <= x < x1 of row y (within the clip's bounds).
+    void operator()(Int64 y, Int64 x0, Int64 x1) const
     {
-        if (m_bMerge) {
-            for (; n > 0; --n, p += 3) {
-                p[0] |= m_b;
-                p[1] |= m_g;
-                p[2] |= m_r;
-            }
-            return;
-        }
-        if (m_b == m_g && m_g == m_r) {
-            std::memset(p, m_b, static_cast<size_t>(n) * 3);
-            return;
-        }
-        for (; n >= 4; n -= 4, p += 12)
-            std::memcpy(p, m_Pattern, 12);
-        for (; n > 0; --n, p += 3) {
-            p[0] = m_b;
-            p[1] = m_g;
-            p[2] = m_r;
-        }
+        const int row = static_cast<int>(y);
+        BYTE* memory = m_Surface.Row(row);
+        m_Clip.ForEachSpan(row, static_cast<int>(x0), static_cast<int>(x1),
+                           [&](int a, int b) { m_Paint(memory + m_PixelBytes * a, b - a); });
     }
 
 private:
-    BYTE m_b, m_g, m_r;
-    bool m_bMerge;
-    BYTE m_Pattern[12];
+    const DibSurface& m_Surface;
+    const ClipArea& m_Clip;
+    gdi::SolidPainter m_Paint;
+    long m_PixelBytes;
 };
-
-gdi::PointD ToReal(POINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 }  // namespace
 
 CDC::CDC() { Reset(); }
 
+CDC::~CDC() { ReleaseBitmap(); }
+
 void CDC::AttachSurface(const DibSurface& surface)
 {
+    ReleaseBitmap();
+    m_bMemoryDC = false;
     m_Surface = surface;
     Reset();
 }
@@ -73,10 +60,84 @@ void CDC::Reset()
     m_State.pen = m_State.pPen->GetData();
     m_State.pBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
     m_State.brush = m_State.pBrush->GetData();
+    m_State.pFont = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
+    m_State.font = m_State.pFont->GetData();
     const int width = m_Surface.IsValid() ? m_Surface.width : 0;
     const int height = m_Surface.IsValid() ? m_Surface.height : 0;
     m_State.clip.SetRect(RECT(0, 0, width, height), width, height);
     m_Saved.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Memory contexts
+
+bool CDC::CreateCompatibleDC(const CDC*)
+{
+    ReleaseBitmap();
+    m_bMemoryDC = true;
+    m_pBitmap = gdi::DefaultBitmap();
+    m_Surface = m_pBitmap->GetSurface();
+    Reset();
+    return true;
+}
+
+bool CDC::DeleteDC()
+{
+    const bool had = m_bMemoryDC || m_Surface.bits;
+    ReleaseBitmap();
+    m_bMemoryDC = false;
+    m_Surface = DibSurface{};
+    Reset();
+    return had;
+}
+
+void CDC::ReleaseBitmap()
+{
+    if (m_pBitmap && !m_pBitmap->IsStock())
+        m_pBitmap->m_pSelectedIn = nullptr;
+    m_pBitmap = nullptr;
+}
+
+void CDC::ForgetBitmap(CBitmap* bitmap)
+{
+    if (m_pBitmap != bitmap)
+        return;
+    ReleaseBitmap();
+    m_pBitmap = gdi::DefaultBitmap();
+    ChangeSurface(m_pBitmap->GetSurface());
+}
+
+void CDC::ChangeSurface(const DibSurface& surface)
+{
+    m_Surface = surface;
+    const int width = m_Surface.IsValid() ? m_Surface.width : 0;
+    const int height = m_Surface.IsValid() ? m_Surface.height : 0;
+    auto fit = [&](State& state) {
+        if (state.clipped)
+            state.clip.IntersectRect(RECT(0, 0, width, height));
+        else
+            state.clip.SetRect(RECT(0, 0, width, height), width, height);
+    };
+    fit(m_State);
+    for (State& state : m_Saved)
+        fit(state);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!m_bMemoryDC || !bitmap || !bitmap->IsCreated())
+        return nullptr;
+    if (!bitmap->IsStock() && bitmap->m_pSelectedIn && bitmap->m_pSelectedIn != this)
+        return nullptr;
+    CBitmap* previous = m_pBitmap;
+    if (previous == bitmap)
+        return previous;
+    ReleaseBitmap();
+    m_pBitmap = bitmap;
+    if (!bitmap->IsStock())
+        bitmap->m_pSelectedIn = this;
+    ChangeSurface(bitmap->GetSurface());
+    return previous;
 }
 
 // ---------------------------------------------------------------------------
@@ -101,6 +162,8 @@ CPen* CDC::SelectObject(CPen* pen) { return Select(pen, m_State.pen, m_State.pPe
 
 CBrush* CDC::SelectObject(CBrush* brush) { return Select(brush, m_State.brush, m_State.pBrush); }
 
+CFont* CDC::SelectObject(CFont* font) { return Select(font, m_State.font, m_State.pFont); }
+
 int CDC::SelectObject(CRgn* region) { return SelectClipRgn(region); }
 
 CGdiObject* CDC::SelectObject(CGdiObject* object)
@@ -112,6 +175,10 @@ CGdiObject* CDC::SelectObject(CGdiObject* object)
         return SelectObject(static_cast<CPen*>(object));
     case CGdiObject::Kind::Brush:
         return SelectObject(static_cast<CBrush*>(object));
+    case CGdiObject::Kind::Font:
+        return SelectObject(static_cast<CFont*>(object));
+    case CGdiObject::Kind::Bitmap:
+        return SelectObject(static_cast<CBitmap*>(object));
     case CGdiObject::Kind::Region:
         SelectClipRgn(static_cast<CRgn*>(object));
         return nullptr;
@@ -154,6 +221,19 @@ int CDC::SetPolyFillMode(int mode)
 
 int CDC::SetStretchBltMode(int mode) { return std::exchange(m_State.stretchMode, mode); }
 
+COLORREF CDC::SetTextColor(COLORREF colour) { return std::exchange(m_State.textColour, colour & 0xFFFFFF); }
+
+COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(m_State.backColour, colour & 0xFFFFFF); }
+
+int CDC::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    return std::exchange(m_State.backMode, mode);
+}
+
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_State.textAlign, flags); }
+
 // ---------------------------------------------------------------------------
 // Clipping
 
@@ -163,18 +243,21 @@ int CDC::SelectClipRgn(const CRgn* region)
     const int height = m_Surface.IsValid() ? m_Surface.height : 0;
     if (!region) {
         m_State.clip.SetRect(RECT(0, 0, width, height), width, height);
+        m_State.clipped = false;
         return m_State.clip.GetType();
     }
     if (!region->IsCreated())
         return RGN_ERROR;
     const gdi::SpanTable table = gdi::ScanRegion(*region->GetShape(), gdi::Window{0, 0, width, height});
     m_State.clip.SetTable(table, width, height);
+    m_State.clipped = true;
     return m_State.clip.GetType();
 }
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
     m_State.clip.IntersectRect(RECT(left, top, right, bottom));
+    m_State.clipped = true;
     return m_State.clip.GetType();
 }
 
@@ -201,18 +284,13 @@ gdi::Window CDC::ClipWindow() const
 // ---------------------------------------------------------------------------
 // Painting runs
 
-void CDC::PaintSpans(const gdi::SpanList& spans, COLORREF colour)
+void CDC::PaintSpans(const gdi::SpanList& spans, COLORREF colour, bool merge)
 {
     if (!m_Surface.IsValid())
         return;
-    const RunPainter paint(colour, m_State.rop2);
-    const ClipArea& clip = m_State.clip;
-    for (const gdi::RowSpan& s : spans) {
-        const int y = static_cast<int>(s.y);
-        BYTE* row = m_Surface.Row(y);
-        clip.ForEachSpan(y, static_cast<int>(s.x0), static_cast<int>(s.x1),
-                         [&](int a, int b) { paint(row + 3 * a, b - a); });
-    }
+    const ClippedPainter paint(m_Surface, m_State.clip, colour, merge);
+    for (const gdi::RowSpan& s : spans)
+        paint(s.y, s.x0, s.x1);
 }
 
 template <class Scan>
@@ -223,7 +301,7 @@ void CDC::DrawWithPen(Scan&& scan)
         return;
     m_Scratch.clear();
     scan(window, m_Scratch);
-    PaintSpans(m_Scratch, m_State.pen.colour);
+    PaintSpans(m_Scratch, m_State.pen.colour, m_State.rop2 == R2_MERGEPEN);
 }
 
 template <class Scan>
@@ -234,7 +312,7 @@ void CDC::FillWithBrush(Scan&& scan)
         return;
     m_Scratch.clear();
     scan(window, m_Scratch);
-    PaintSpans(m_Scratch, m_State.brush.colour);
+    PaintSpans(m_Scratch, m_State.brush.colour, m_State.rop2 == R2_MERGEPEN);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,19 +322,16 @@ COLORREF CDC::GetPixel(int x, int y) const
 {
     if (!m_Surface.IsValid() || !m_Surface.Contains(x, y) || !m_State.clip.Contains(x, y))
         return CLR_INVALID;
-    const BYTE* p = m_Surface.Row(y) + 3 * x;
-    return RGB(p[2], p[1], p[0]);
+    return gdi::LoadColour(m_Surface.At(x, y), m_Surface.format);
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
 {
     if (!m_Surface.IsValid() || !m_Surface.Contains(x, y) || !m_State.clip.Contains(x, y))
         return CLR_INVALID;
-    BYTE* p = m_Surface.Row(y) + 3 * x;
-    p[0] = GetBValue(colour);
-    p[1] = GetGValue(colour);
-    p[2] = GetRValue(colour);
-    return colour & 0xFFFFFF;
+    BYTE* p = m_Surface.At(x, y);
+    gdi::StoreColour(p, m_Surface.format, colour);
+    return gdi::LoadColour(p, m_Surface.format);
 }
 
 bool CDC::SetPixelV(int x, int y, COLORREF colour) { return SetPixel(x, y, colour) != CLR_INVALID; }
@@ -272,20 +347,23 @@ void CDC::FillBlock(Int64 left, Int64 top, Int64 right, Int64 bottom, COLORREF c
     const int y1 = static_cast<int>(std::min<Int64>(bottom, clip.bottom));
     if (x0 >= x1 || y0 >= y1)
         return;
-    const RunPainter paint(colour, R2_COPYPEN);
+    const gdi::SolidPainter paint(colour, m_Surface.format, false);
+    const long pixelBytes = m_Surface.PixelBytes();
     for (int y = y0; y < y1; ++y) {
         BYTE* row = m_Surface.Row(y);
-        m_State.clip.ForEachSpan(y, x0, x1, [&](int a, int b) { paint(row + 3 * a, b - a); });
+        m_State.clip.ForEachSpan(y, x0, x1, [&](int a, int b) { paint(row + pixelBytes * a, b - a); });
     }
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)
 {
+    SetBkColor(colour);
     FillBlock(x, y, static_cast<Int64>(x) + width, static_cast<Int64>(y) + height, colour);
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF colour)
 {
+    SetBkColor(colour);
     FillBlock(rect.left, rect.top, rect.right, rect.bottom, colour);
 }
 
@@ -389,9 +467,12 @@ bool CDC::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2)
         return false;
-    FillWithBrush([&](const gdi::Window& window, gdi::SpanList& out) {
-        gdi::ScanPolygon(points, count, m_State.polyFillMode, window, out);
-    });
+    // Rows are painted as they are found: the fill runs alongside the scan.
+    const gdi::Window window = ClipWindow();
+    if (!m_State.brush.hollow && !window.IsEmpty()) {
+        const ClippedPainter paint(m_Surface, m_State.clip, m_State.brush.colour, m_State.rop2 == R2_MERGEPEN);
+        gdi::ScanPolygonRows(points, count, m_State.polyFillMode, window, paint);
+    }
     StrokePolyline(points, count, true);
     return true;
 }

@@ -1,12 +1,15 @@
-// The device context: drawing calls on the pixel memory of a 24-bit
-// device-independent bitmap (rows bottom-up, padded to four bytes, each
-// pixel blue, green, red; y counted from the top).
+// The device context: drawing calls on the pixel memory of a surface (see
+// Pixels.h): a canvas's 24-bit device-independent bitmap (rows bottom-up,
+// padded to four bytes, each pixel blue, green, red; y counted from the top),
+// or a bitmap selected into a memory context: monochrome masks, colour
+// bitmaps and 32-bit sections.
 //
 // No Qt and no virtual calls: every operation works straight on the memory
 // of the surface it is attached to, so either thread may draw (one context
 // on one thread at a time).
 //
-// Pixel rules (details where they are implemented, Raster.cpp):
+// Pixel rules (details where they are implemented: Raster.cpp for lines and
+// shapes, Blit.cpp, Blend.cpp, Gradient.cpp, Text.cpp and TextEngine.h):
 // - Pixel (x, y) is centred on the point (x, y). A polygon covers the pixels
 //   whose centres lie inside it, a centre on an edge counting when the
 //   inside lies to its right or below (the top-left rule).
@@ -21,38 +24,35 @@
 //   on the shape's outer pixel edges and so reaches half its width beyond
 //   them. Arc follows the same outline.
 // - Shapes are filled with the brush first and then outlined with the pen;
-//   both go through the raster operation (SetROP2). FillRect, FillSolidRect
-//   and SetPixel paint their colour as it is.
-// - Every call but the blits honours the clip (SelectClipRgn,
-//   IntersectClipRect); the blits copy whole blocks for now. Coordinates may
-//   lie anywhere in the int range; shapes are clipped in 64-bit arithmetic
-//   before any memory is touched.
+//   both go through the raster operation (SetROP2). FillRect, FillSolidRect,
+//   SetPixel, text and gradients paint their colours as they are.
+// - On a monochrome surface a colour becomes the nearer of black and white
+//   by its luminance (gdi::MonoByte); reading gives black or white.
+// - Every call honours the clip (SelectClipRgn, IntersectClipRect) of the
+//   context it draws on. Coordinates may lie anywhere in the int range;
+//   they are clipped in 64-bit arithmetic before any memory is touched.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Pixels.h"
 #include "platform/gdi/Raster.h"
 #include "platform/sys/WinTypes.h"
 
-// The pixel memory a device context draws on.
-struct DibSurface {
-    BYTE* bits = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
+using ULONG = std::uint32_t;
+using COLOR16 = std::uint16_t;
 
-    bool IsValid() const { return bits && width > 0 && height > 0; }
-    // Row y counted from the top.
-    BYTE* Row(int y) const { return bits + static_cast<long>(height - 1 - y) * stride; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-};
-
-// Raster operations of the blits.
+// Raster operations of the blits: the source, and the source AND, OR or
+// XOR the destination (per byte: each colour channel, or each mono bit).
 constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr DWORD SRCAND = 0x008800C6;
+constexpr DWORD SRCPAINT = 0x00EE0086;
+constexpr DWORD SRCINVERT = 0x00660046;
 
-// Stretch modes; every canvas uses COLORONCOLOR (nearest sampling).
+// Stretch modes: every mode samples the nearest pixel (COLORONCOLOR).
 constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
@@ -65,6 +65,49 @@ constexpr int R2_MERGEPEN = 15;  // destination OR the colour
 // Background modes of text.
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
+
+// Text alignment: one horizontal and one vertical flag, or-ed.
+constexpr UINT TA_NOUPDATECP = 0;
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+constexpr UINT GDI_ERROR = 0xFFFFFFFF;
+
+// Alpha blending.
+constexpr BYTE AC_SRC_OVER = 0;
+constexpr BYTE AC_SRC_ALPHA = 1;
+struct BLENDFUNCTION {
+    BYTE BlendOp = AC_SRC_OVER;
+    BYTE BlendFlags = 0;
+    BYTE SourceConstantAlpha = 255;
+    BYTE AlphaFormat = 0;
+};
+
+// Gradient fills: vertices with 16-bit channels (the 8-bit value is the
+// high byte), and triangles or rectangles indexing them.
+struct TRIVERTEX {
+    LONG x = 0;
+    LONG y = 0;
+    COLOR16 Red = 0;
+    COLOR16 Green = 0;
+    COLOR16 Blue = 0;
+    COLOR16 Alpha = 0;
+};
+struct GRADIENT_TRIANGLE {
+    ULONG Vertex1 = 0;
+    ULONG Vertex2 = 0;
+    ULONG Vertex3 = 0;
+};
+struct GRADIENT_RECT {
+    ULONG UpperLeft = 0;
+    ULONG LowerRight = 0;
+};
+constexpr ULONG GRADIENT_FILL_RECT_H = 0;
+constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+constexpr ULONG GRADIENT_FILL_TRIANGLE = 2;
 
 // The pixels a context may change: always within its surface. Either a
 // rectangle (no region selected, or a region that is one rectangle) or, for
@@ -139,6 +182,7 @@ private:
 class CDC {
 public:
     CDC();
+    ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -147,14 +191,29 @@ public:
     void AttachSurface(const DibSurface& surface);
     const DibSurface& GetSurface() const { return m_Surface; }
     // The default state: black one-pixel pen, white brush, R2_COPYPEN,
-    // ALTERNATE, no clip, position (0, 0), nothing saved.
+    // ALTERNATE, no clip, position (0, 0), the stock system font, black text
+    // on an opaque white background aligned top left, nothing saved.
     void Reset();
+
+    // --- Memory contexts
+    // Makes this a memory context in the default state holding the 1 x 1
+    // default bitmap (which draws nothing); the other context (which may be
+    // null) lends nothing but the name. Bitmaps are then selected with
+    // SelectObject.
+    bool CreateCompatibleDC(const CDC* dc);
+    // Lets go of the bitmap or surface; false when there was neither.
+    bool DeleteDC();
 
     // --- Objects and state
     // Each returns the object of its kind selected before (a stock object at
     // first), or null (nothing changes) for an object never made.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    // Memory contexts only: the bitmap becomes the surface, the clip is
+    // reset to it, and the bitmap selected before comes back. Null (nothing
+    // changes) for a bitmap selected into another context.
+    CBitmap* SelectObject(CBitmap* bitmap);
     // Selects a copy of the region as the clip; returns its type.
     int SelectObject(CRgn* region);
     // By the object's kind; a region becomes the clip and null comes back.
@@ -172,6 +231,16 @@ public:
     int SetStretchBltMode(int mode);
     int GetStretchBltMode() const { return m_State.stretchMode; }
 
+    // --- Text state; each setter returns the value before.
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const { return m_State.textColour; }
+    COLORREF SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const { return m_State.backColour; }
+    int SetBkMode(int mode);  // TRANSPARENT or OPAQUE; others are refused (0)
+    int GetBkMode() const { return m_State.backMode; }
+    UINT SetTextAlign(UINT flags);
+    UINT GetTextAlign() const { return m_State.textAlign; }
+
     // --- Clipping
     // A copy of the region (null: no clip); the clip's type, RGN_ERROR for a
     // region never made.
@@ -184,8 +253,10 @@ public:
     // --- Pixels and rectangles
     // Outside the surface or the clip: CLR_INVALID.
     COLORREF GetPixel(int x, int y) const;
+    // The colour the pixel got (black or white on a monochrome surface).
     COLORREF SetPixel(int x, int y, COLORREF colour);
     bool SetPixelV(int x, int y, COLORREF colour);
+    // Like the platform's, it leaves the colour as the background colour.
     void FillSolidRect(int x, int y, int width, int height, COLORREF colour);
     void FillSolidRect(const RECT& rect, COLORREF colour);
     // The rectangle as it stands (nothing when right <= left or bottom <= top).
@@ -216,17 +287,51 @@ public:
     bool RoundRect(int left, int top, int right, int bottom, int width, int height);
     bool RoundRect(const RECT* rect, POINT corner);
 
-    // --- Blits
-    // Copies a block; the parts outside either surface are left out.
+    // --- Text (Text.cpp): one byte per character, read as Latin-1.
+    // Written in the text colour at the reference point by the text
+    // alignment, whatever the ROP2 mode; an opaque background first fills
+    // the text's cell (its extent) with the background colour. The font's
+    // escapement turns the text and its cell about the reference point.
+    bool TextOut(int x, int y, const char* text, int count);
+    bool TextOut(int x, int y, const std::string& text);
+    // The width (the sum of the advances) and cell height of the text in the
+    // selected font, unturned.
+    SIZE GetTextExtent(const char* text, int count) const;
+    SIZE GetTextExtent(const std::string& text) const;
+
+    // --- Blits (Blit.cpp)
+    // Combines a block of the source into this context by the raster
+    // operation (SRCCOPY, SRCAND, SRCPAINT or SRCINVERT); the parts outside
+    // either surface are left out. A monochrome source becomes this
+    // context's text colour where its bit is 0 and its background colour
+    // where it is 1; a colour source on a monochrome surface gives 1 where
+    // it has the source context's background colour, 0 elsewhere.
     bool BitBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, DWORD rop);
-    // Nearest sampling (COLORONCOLOR); a negative width or height on one side
-    // mirrors. Destination pixel i of n samples source pixel
-    // floor((i + 0.5) * m / n) of m: the centres of the target pixels pick
-    // their source pixels, so both halves of a mirrored copy match.
+    // As BitBlt, sampling the nearest pixel in every stretch mode: a negative
+    // width or height on one side mirrors. Destination pixel i of n samples
+    // source pixel floor((i + 0.5) * m / n) of m: the centres of the target
+    // pixels pick their source pixels, so both halves of a mirrored copy
+    // match. A copy within one surface reads from a copy of its source.
     bool StretchBlt(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int widthSrc,
                     int heightSrc, DWORD rop);
+    // Source over destination (Blend.cpp): with the source pixel's colour s
+    // and alpha a (per pixel with AC_SRC_ALPHA from a 32-bit source, which
+    // holds premultiplied colours; else 255), both first scaled by the
+    // constant alpha, each channel d becomes min(255, s + d * (255 - a) / 255)
+    // in integers. Sampled as StretchBlt samples; fails for extents below 1,
+    // a source rectangle not inside its surface, or a monochrome side.
+    bool AlphaBlend(int x, int y, int width, int height, const CDC* source, int xSrc, int ySrc, int widthSrc,
+                    int heightSrc, BLENDFUNCTION blend);
+
+    // --- Gradients (Gradient.cpp): the triangles (GRADIENT_TRIANGLE) or
+    // rectangles (GRADIENT_RECT) of the mesh over the vertices, colours
+    // interpolated linearly; false for an index outside the vertices or an
+    // unknown mode.
+    bool GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG meshCount, ULONG mode);
 
 private:
+    friend class CBitmap;
+
     struct State {
         gdi::PenData pen;
         CPen* pPen = nullptr;
@@ -237,16 +342,25 @@ private:
         int stretchMode = COLORONCOLOR;
         POINT position;
         ClipArea clip;
+        bool clipped = false;  // false: the clip is the whole surface
         // Text: the font and how text is placed and coloured.
-        CGdiObject* pFont = nullptr;
+        LOGFONT font;
+        CFont* pFont = nullptr;
         COLORREF textColour = RGB(0, 0, 0);
         COLORREF backColour = RGB(255, 255, 255);
         int backMode = OPAQUE;
-        UINT textAlign = 0;
+        UINT textAlign = TA_TOP | TA_LEFT;
     };
 
+    // Points the context at other memory: unclipped states get the whole
+    // surface, clipped ones are cut to it.
+    void ChangeSurface(const DibSurface& surface);
+    // Lets go of the selected bitmap, if any.
+    void ReleaseBitmap();
+    // Called by a bitmap that goes away while selected here.
+    void ForgetBitmap(CBitmap* bitmap);
     gdi::Window ClipWindow() const;
-    void PaintSpans(const gdi::SpanList& spans, COLORREF colour);
+    void PaintSpans(const gdi::SpanList& spans, COLORREF colour, bool merge);
     // Draws with the pen's colour, if any: the spans the scan adds to the
     // scratch list.
     template <class Scan>
@@ -257,9 +371,16 @@ private:
     void StrokePolyline(const POINT* points, int count, bool closed);
     void StrokeRealPolyline(const std::vector<gdi::PointD>& points);
     void DrawBoxShape(const gdi::BoxShape& shape);
+    // Text.cpp: the background cell and the glyphs of a text.
+    void PaintText(int x, int y, const char* text, int count);
+    // Gradient.cpp
+    void FillGradientTriangle(const TRIVERTEX& a, const TRIVERTEX& b, const TRIVERTEX& c);
+    void FillGradientRect(const TRIVERTEX& a, const TRIVERTEX& b, bool vertical);
 
     DibSurface m_Surface;
     State m_State;
     std::vector<State> m_Saved;
     gdi::SpanList m_Scratch;
+    bool m_bMemoryDC = false;
+    CBitmap* m_pBitmap = nullptr;  // the bitmap selected into a memory context
 };

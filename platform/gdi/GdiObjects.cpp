@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 bool CGdiObject::DeleteObject()
@@ -32,6 +33,51 @@ bool CBrush::CreateSolidBrush(COLORREF colour)
     m_Data = gdi::BrushData{false, colour & 0xFFFFFF};
     SetCreated();
     return true;
+}
+
+bool CFont::CreateFontIndirect(const LOGFONT* font)
+{
+    if (!font || IsStock())
+        return false;
+    m_Data = *font;
+    // Cut the name within its field even when the caller left no terminator.
+    const size_t length = strnlen(font->lfFaceName, LF_FACESIZE - 1);
+    std::memset(m_Data.lfFaceName, 0, LF_FACESIZE);
+    std::memcpy(m_Data.lfFaceName, font->lfFaceName, length);
+    SetCreated();
+    return true;
+}
+
+bool CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                       BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                       BYTE pitchAndFamily, const char* faceName)
+{
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfEscapement = escapement;
+    font.lfOrientation = orientation;
+    font.lfWeight = weight;
+    font.lfItalic = italic;
+    font.lfUnderline = underline;
+    font.lfStrikeOut = strikeOut;
+    font.lfCharSet = charSet;
+    font.lfOutPrecision = outPrecision;
+    font.lfClipPrecision = clipPrecision;
+    font.lfQuality = quality;
+    font.lfPitchAndFamily = pitchAndFamily;
+    if (faceName)
+        std::memcpy(font.lfFaceName, faceName, strnlen(faceName, LF_FACESIZE - 1));
+    return CreateFontIndirect(&font);
+}
+
+int CFont::GetLogFont(LOGFONT* font) const
+{
+    if (!IsCreated())
+        return 0;
+    if (font)
+        *font = m_Data;
+    return static_cast<int>(sizeof(LOGFONT));
 }
 
 bool CRgn::SetShape(gdi::RegionPtr shape)
@@ -87,21 +133,43 @@ struct StockObjects {
     CPen whitePen{PS_SOLID, 0, RGB(255, 255, 255)};
     CPen blackPen{PS_SOLID, 0, RGB(0, 0, 0)};
     CPen nullPen{PS_NULL, 0, RGB(0, 0, 0)};
+    CFont systemFont;
+    CBitmap defaultBitmap;
 
     StockObjects()
     {
         nullBrush.m_Data.hollow = true;
         nullBrush.SetCreated();
+        // A bold sans-serif face with a 16-pixel cell.
+        systemFont.m_Data.lfHeight = 16;
+        systemFont.m_Data.lfWeight = FW_BOLD;
+        std::strcpy(systemFont.m_Data.lfFaceName, "System");
+        systemFont.SetCreated();
+        defaultBitmap.m_Surface = DibSurface{nullptr, 1, 1, 4, PixelFormat::Mono8};
+        defaultBitmap.SetCreated();
         for (CGdiObject* object : {static_cast<CGdiObject*>(&whiteBrush), static_cast<CGdiObject*>(&blackBrush),
                                    static_cast<CGdiObject*>(&nullBrush), static_cast<CGdiObject*>(&whitePen),
-                                   static_cast<CGdiObject*>(&blackPen), static_cast<CGdiObject*>(&nullPen)})
+                                   static_cast<CGdiObject*>(&blackPen), static_cast<CGdiObject*>(&nullPen),
+                                   static_cast<CGdiObject*>(&systemFont), static_cast<CGdiObject*>(&defaultBitmap)})
             object->m_bStock = true;
     }
 };
 
-CGdiObject* GetStockObject(int index)
+namespace {
+
+StockObjects& Stock()
 {
     static StockObjects stock;
+    return stock;
+}
+
+}  // namespace
+
+CBitmap* gdi::DefaultBitmap() { return &Stock().defaultBitmap; }
+
+CGdiObject* GetStockObject(int index)
+{
+    StockObjects& stock = Stock();
     switch (index) {
     case WHITE_BRUSH:
         return &stock.whiteBrush;
@@ -115,6 +183,8 @@ CGdiObject* GetStockObject(int index)
         return &stock.blackPen;
     case NULL_PEN:
         return &stock.nullPen;
+    case SYSTEM_FONT:
+        return &stock.systemFont;
     default:
         return nullptr;
     }

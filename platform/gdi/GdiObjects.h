@@ -1,15 +1,22 @@
-// Drawing objects: pens, brushes and regions, and the stock objects.
+// Drawing objects: pens, brushes, fonts, regions and bitmaps, and the stock
+// objects.
 //
-// Objects are plain data. Selecting one into a device context copies its
-// settings there (the context keeps the object's address only to hand it
-// back from the next SelectObject), so drawing never reads through an
-// object; as on the platform, an object must outlive its selection.
+// Pens, brushes and fonts are plain data. Selecting one into a device
+// context copies its settings there (the context keeps the object's address
+// only to hand it back from the next SelectObject), so drawing never reads
+// through an object; as on the platform, an object must outlive its
+// selection. A bitmap is pixel memory that one memory context at a time
+// draws on; it knows that context, so neither can outlive the other's
+// memory.
 #pragma once
 
 #include <memory>
 
+#include "platform/gdi/Pixels.h"
 #include "platform/gdi/Region.h"
 #include "platform/sys/WinTypes.h"
+
+class CDC;
 
 // Pen styles: any style but PS_NULL draws solid.
 constexpr int PS_SOLID = 0;
@@ -23,6 +30,7 @@ constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;
 
 // Polygon fill modes.
 constexpr int ALTERNATE = gdi::kAlternate;
@@ -41,7 +49,7 @@ constexpr int COMPLEXREGION = gdi::kComplexRegion;
 
 class CGdiObject {
 public:
-    enum class Kind { Pen, Brush, Font, Region };
+    enum class Kind { Pen, Brush, Font, Region, Bitmap };
 
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
@@ -131,6 +139,98 @@ private:
     bool SetShape(gdi::RegionPtr shape);
     gdi::RegionPtr m_Shape;
 };
+
+// Font weights.
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+
+// The description of a font. Text is drawn from these fields: lfHeight
+// (positive: the cell height, ascent plus descent, in pixels; negative: the
+// character height, the em size; 0: a cell of 16 pixels), lfWeight (600 and
+// above is bold; 0 is normal), lfItalic, lfEscapement (tenths of a degree,
+// counter-clockwise on the screen, turning the whole text) and lfFaceName.
+// The other fields are kept but change nothing.
+constexpr int LF_FACESIZE = 32;
+struct LOGFONT {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 0;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    char lfFaceName[LF_FACESIZE] = {};
+};
+
+// A font never fails to be made for want of its face: any name finds the
+// nearest installed face (Times, Arial and Courier names their
+// metric-compatible stand-ins).
+class CFont : public CGdiObject {
+public:
+    CFont() : CGdiObject(Kind::Font) {}
+    // The face name is cut to LF_FACESIZE - 1 characters. Stock fonts refuse
+    // to be made again.
+    bool CreateFontIndirect(const LOGFONT* font);
+    bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, const char* faceName);
+    // The description's size in bytes, 0 for a font never made.
+    int GetLogFont(LOGFONT* font) const;
+    const LOGFONT& GetData() const { return m_Data; }
+
+private:
+    friend struct StockObjects;
+    LOGFONT m_Data;
+};
+
+// Pixel memory for a memory device context (CDC::CreateCompatibleDC, then
+// SelectObject). Made cleared: black, alpha 0.
+class CBitmap : public CGdiObject {
+public:
+    CBitmap() : CGdiObject(Kind::Bitmap) {}
+    ~CBitmap();
+
+    // One plane of 1 bit: a monochrome bitmap; bits, when given, hold its
+    // rows top-down, each padded to 16 bits, the leftmost pixel in the
+    // highest bit. 24 or 32 bits: a colour bitmap (bits must be null).
+    bool CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+    // In the format of the context's surface: a colour bitmap for a canvas
+    // (or no context), a monochrome one for a fresh memory context, as on
+    // the platform.
+    bool CreateCompatibleBitmap(const CDC* dc, int width, int height);
+    // A device-independent section of 24 or 32 bits per pixel: rows
+    // bottom-up for a positive biHeight, top-down for a negative one, each
+    // padded to four bytes; *bits (when bits is not null) receives the
+    // memory of its first stored row.
+    bool CreateDIBSection(const BITMAPINFO* info, void** bits);
+    // False while the bitmap is selected into a context (it stays made).
+    bool DeleteObject();
+
+    SIZE GetSize() const { return SIZE(m_Surface.width, m_Surface.height); }
+    const DibSurface& GetSurface() const { return m_Surface; }
+
+private:
+    friend class CDC;
+    friend struct StockObjects;
+    bool Make(int width, int height, PixelFormat format, bool topDown);
+
+    std::unique_ptr<BYTE[]> m_Memory;
+    DibSurface m_Surface;
+    CDC* m_pSelectedIn = nullptr;
+};
+
+namespace gdi {
+// The 1 x 1 monochrome bitmap a fresh memory context holds: it has no
+// memory, so nothing is drawn until a bitmap of one's own is selected.
+CBitmap* DefaultBitmap();
+}  // namespace gdi
 
 // The stock object of the index (the constants above), or null.
 CGdiObject* GetStockObject(int index);

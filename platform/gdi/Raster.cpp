@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/gdi/PolygonScan.h"
+
 namespace gdi {
 
 namespace {
@@ -23,6 +25,15 @@ Int64 FloorDiv(Int128 n, Int64 d)
     if (n % d < 0)
         --q;
     return static_cast<Int64>(q);
+}
+
+// floor(n / d) for d > 0, in 64 bits.
+Int64 FloorDiv64(Int64 n, Int64 d)
+{
+    Int64 q = n / d;
+    if (n % d < 0)
+        --q;
+    return q;
 }
 
 // ceil(a / 2) and floor(b / 2) (C++20 shifts are arithmetic).
@@ -60,33 +71,7 @@ Int64 FirstTrue(Int64 lo, Int64 hi, Pred pred)
 // ---------------------------------------------------------------------------
 // Polygons
 
-// One non-horizontal edge walking down its rows. On each row it holds the
-// first pixel column at or right of its crossing (ceil of the crossing), so
-// a run [left crossing, right crossing) takes the left border and leaves the
-// right one: the top-left rule in x. An edge covers rows top <= y < bottom,
-// which is the same rule in y.
-struct Edge {
-    Int64 first;  // first row it crosses, within the window
-    Int64 end;    // row past its last
-    Int64 x;      // ceil of the crossing on the current row
-    Int64 rem;    // 0 <= rem < dy: the exact fraction behind x
-    Int64 dy;
-    Int64 stepQ;  // floor(dx / dy)
-    Int64 stepR;  // dx - stepQ * dy
-    int dir;      // +1 downwards, -1 upwards (winding)
-
-    void Advance()
-    {
-        x += stepQ;
-        rem += stepR;
-        if (rem >= dy) {
-            rem -= dy;
-            ++x;
-        }
-    }
-};
-
-bool MakeEdge(POINT from, POINT to, const Window& window, Edge& edge)
+bool MakeEdge(POINT from, POINT to, const Window& window, PolygonEdge& edge)
 {
     if (from.y == to.y)
         return false;
@@ -102,37 +87,20 @@ bool MakeEdge(POINT from, POINT to, const Window& window, Edge& edge)
     // Crossing on row y: top.x + (y - top.y) * dx / dy; ceil(n / dy) is
     // floor((n + dy - 1) / dy).
     const Int128 n = static_cast<Int128>(top.x) * edge.dy + static_cast<Int128>(edge.first - top.y) * dx + edge.dy - 1;
-    edge.x = FloorDiv(n, edge.dy);
-    edge.rem = static_cast<Int64>(n - static_cast<Int128>(edge.x) * edge.dy);
-    edge.stepQ = FloorDiv(dx, edge.dy);
+    // 64-bit division where the numerator fits (all but edges of far-away
+    // points): the 128-bit one is a library call.
+    constexpr Int128 kFits = Int128{1} << 62;
+    if (n > -kFits && n < kFits) {
+        const Int64 n64 = static_cast<Int64>(n);
+        edge.x = FloorDiv64(n64, edge.dy);
+        edge.rem = n64 - edge.x * edge.dy;
+    } else {
+        edge.x = FloorDiv(n, edge.dy);
+        edge.rem = static_cast<Int64>(n - static_cast<Int128>(edge.x) * edge.dy);
+    }
+    edge.stepQ = FloorDiv64(dx, edge.dy);
     edge.stepR = dx - edge.stepQ * edge.dy;
     return true;
-}
-
-struct Crossing {
-    Int64 x;
-    int dir;
-    bool operator<(const Crossing& o) const { return x < o.x; }
-};
-
-void EmitPolygonRow(Int64 y, std::vector<Crossing>& xs, int fillMode, const Window& window, SpanList& out)
-{
-    std::sort(xs.begin(), xs.end());
-    if (fillMode == kWinding) {
-        int winding = 0;
-        Int64 start = 0;
-        for (const Crossing& c : xs) {
-            const int before = winding;
-            winding += c.dir;
-            if (before == 0 && winding != 0)
-                start = c.x;
-            else if (before != 0 && winding == 0)
-                AddSpan(out, window, y, start, c.x);
-        }
-        return;
-    }
-    for (size_t k = 0; k + 1 < xs.size(); k += 2)
-        AddSpan(out, window, y, xs[k].x, xs[k + 1].x);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,22 +188,59 @@ Int64 CornerHalfWidth(Int64 rx, Int64 ry, Int64 dy)
         return std::max<Int64>(rx, 0);
     if (rx <= 0 || ry <= 0 || dy > ry)
         return 0;
-    const long double estimate = static_cast<long double>(rx) *
-                                 std::sqrt(static_cast<long double>(ry - dy) * static_cast<long double>(ry + dy)) /
-                                 static_cast<long double>(ry);
-    Int64 x = std::clamp<Int64>(static_cast<Int64>(estimate), 0, rx);
     constexpr Int64 kExactLimit = Int64{1} << 32;
-    if (rx >= kExactLimit || ry >= kExactLimit)
-        return x;
+    if (rx >= kExactLimit || ry >= kExactLimit) {
+        const long double estimate = static_cast<long double>(rx) *
+                                     std::sqrt(static_cast<long double>(ry - dy) * static_cast<long double>(ry + dy)) /
+                                     static_cast<long double>(ry);
+        return std::clamp<Int64>(static_cast<Int64>(estimate), 0, rx);
+    }
     using U128 = unsigned __int128;
     const U128 ry2 = static_cast<U128>(ry) * static_cast<U128>(ry);
     const U128 limit = static_cast<U128>(rx) * static_cast<U128>(rx) *
                        (ry2 - static_cast<U128>(dy) * static_cast<U128>(dy));
     auto fits = [&](Int64 v) { return static_cast<U128>(v) * static_cast<U128>(v) * ry2 <= limit; };
-    while (x > 0 && !fits(x))
-        --x;
-    while (x < rx && fits(x + 1))
-        ++x;
+    // Scans call this row after row on one corner (or on the two corners of
+    // a ring, in turn): start from the last answer for the same corner, and
+    // fall back to the square root when that is more than a few steps off.
+    struct Memo {
+        Int64 rx = -1, ry = -1, x = 0;
+    };
+    thread_local Memo memos[2];
+    thread_local int older = 0;
+    Memo* memo = memos[0].rx == rx && memos[0].ry == ry   ? &memos[0]
+                 : memos[1].rx == rx && memos[1].ry == ry ? &memos[1]
+                                                          : nullptr;
+    Int64 x = memo ? memo->x : 0;
+    bool settled = false;
+    if (memo) {
+        for (int step = 0; step < 4 && !settled; ++step) {
+            if (x > 0 && !fits(x))
+                --x;
+            else if (x < rx && fits(x + 1))
+                ++x;
+            else
+                settled = true;
+        }
+    }
+    if (!settled) {
+        // Within a step or two of the answer, which the exact test settles.
+        const double estimate = static_cast<double>(rx) *
+                                std::sqrt(static_cast<double>(ry - dy) * static_cast<double>(ry + dy)) /
+                                static_cast<double>(ry);
+        x = std::clamp<Int64>(static_cast<Int64>(estimate), 0, rx);
+        while (x > 0 && !fits(x))
+            --x;
+        while (x < rx && fits(x + 1))
+            ++x;
+    }
+    if (!memo) {
+        memo = &memos[older];
+        older ^= 1;
+        memo->rx = rx;
+        memo->ry = ry;
+    }
+    memo->x = x;
     return x;
 }
 
@@ -385,39 +390,30 @@ void AddSpan(SpanList& out, const Window& window, Int64 y, Int64 x0, Int64 x1)
     out.push_back({y, x0, x1});
 }
 
-void ScanPolygon(const POINT* points, int count, int fillMode, const Window& window, SpanList& out)
+std::vector<PolygonEdge>& MakePolygonEdges(const POINT* points, int count, const Window& window)
 {
-    if (!points || count < 3 || window.IsEmpty())
-        return;
-    std::vector<Edge> edges;
-    edges.reserve(static_cast<size_t>(count));
+    // Kept per thread, so that a polygon allocates nothing once warm.
+    thread_local std::vector<PolygonEdge> edges;
+    edges.clear();
     for (int i = 0; i < count; ++i) {
-        Edge edge;
+        PolygonEdge edge;
         if (MakeEdge(points[i], points[(i + 1) % count], window, edge))
             edges.push_back(edge);
     }
-    if (edges.empty())
-        return;
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
+    std::sort(edges.begin(), edges.end(), [](const PolygonEdge& a, const PolygonEdge& b) { return a.first < b.first; });
+    return edges;
+}
 
-    std::vector<Edge> active;
-    std::vector<Crossing> crossings;
-    size_t next = 0;
-    Int64 row = edges.front().first;
-    while (next < edges.size() || !active.empty()) {
-        if (active.empty())
-            row = std::max(row, edges[next].first);
-        while (next < edges.size() && edges[next].first <= row)
-            active.push_back(edges[next++]);
-        crossings.clear();
-        for (const Edge& edge : active)
-            crossings.push_back({edge.x, edge.dir});
-        EmitPolygonRow(row, crossings, fillMode, window, out);
-        ++row;
-        for (Edge& edge : active)
-            edge.Advance();
-        std::erase_if(active, [row](const Edge& edge) { return edge.end <= row; });
-    }
+std::vector<PolygonEdge>& ActivePolygonEdges()
+{
+    thread_local std::vector<PolygonEdge> active;
+    return active;
+}
+
+void ScanPolygon(const POINT* points, int count, int fillMode, const Window& window, SpanList& out)
+{
+    ScanPolygonRows(points, count, fillMode, window,
+                    [&](Int64 y, Int64 x0, Int64 x1) { AddSpan(out, window, y, x0, x1); });
 }
 
 void ScanCosmeticLine(POINT a, POINT b, const Window& window, SpanList& out)

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kSeed = 4242;
+// The one effect whose constructor forbids automatic settings.
+constexpr int kWebFaderType = 127;
 const SIZE kPictureSize(48, 36);
 
 std::vector<int> BuiltTypes()
@@ -231,7 +233,7 @@ TEST(EffectFactory, EveryBuiltClassMatchesItsCatalogueRow)
         EXPECT_EQ(effect->GetType(), entry.iType);
         EXPECT_STREQ(effect->GetName(), entry.szName);
         EXPECT_EQ(effect->m_bVectorOutput, entry.bVectorOutput) << entry.szName;
-        EXPECT_TRUE(effect->m_bAutoParams) << entry.szName;
+        EXPECT_EQ(effect->m_bAutoParams, entry.iType != kWebFaderType) << entry.szName;
     }
     EXPECT_EQ(CheckFilterRegistry(), 0);
     EXPECT_TRUE(boxes.messages.empty());

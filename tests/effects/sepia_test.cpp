@@ -4,35 +4,16 @@
 #include <string>
 
 #include "effects/Sepia.h"
-#include "engine/FilterArgs.h"
 #include "engine/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
+#include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 constexpr COLORREF kFrame = RGB(253, 240, 210);
-
-// Applies the effect to the input at the scale; the filter canvas is kept.
-struct Applied {
-    Applied(CSepia& sepia, const CDADC& source, int scale)
-        : input(source), filter(SIZE(source.Width() * scale, source.Height() * scale)), drawing(source.GetSize())
-    {
-        CFilterArgs args;
-        args.pdcIn = &input;
-        args.pdcFil = &filter;
-        args.pdcDrw = &drawing;
-        args.piPercent = nullptr;
-        ok = sepia.Apply(&args);
-    }
-    COLORREF At(int x, int y) const { return filter.GetPixelClamped(x, y); }
-    CDADC input;
-    CDADC filter;
-    CDADC drawing;
-    bool ok = false;
-};
 
 // Mid-grey everywhere but one black and one white pixel, so the intensity
 // map is not stretched.
@@ -61,7 +42,7 @@ TEST_F(SepiaTest, IntensitiesWalkTheRampAtEveryScale)
     picture.m_pDC->SetPixel(2, 0, RGB(255, 255, 255));
     for (int scale : {1, 2, 4}) {
         SCOPED_TRACE(scale);
-        const Applied applied(sepia, picture, scale);
+        const AppliedEffect applied(sepia, picture, scale);
         ASSERT_TRUE(applied.ok);
         for (int j = 0; j < scale; ++j)
             for (int i = 0; i < scale; ++i) {
@@ -74,7 +55,7 @@ TEST_F(SepiaTest, IntensitiesWalkTheRampAtEveryScale)
 
 TEST_F(SepiaTest, WithoutAFrameTheEdgesAreTheRampsAlone)
 {
-    const Applied plain(sepia, GreyPicture(40, 30), 1);
+    const AppliedEffect plain(sepia, GreyPicture(40, 30), 1);
     ASSERT_TRUE(plain.ok);
     const COLORREF grey = plain.At(20, 15);
     EXPECT_EQ(plain.At(39, 29), grey);
@@ -84,13 +65,13 @@ TEST_F(SepiaTest, WithoutAFrameTheEdgesAreTheRampsAlone)
 TEST_F(SepiaTest, FramesCoverTheOutsideAndLeaveTheMiddle)
 {
     const CDADC picture = GreyPicture(100, 50);
-    const COLORREF grey = Applied(sepia, picture, 1).At(50, 25);
+    const COLORREF grey = AppliedEffect(sepia, picture, 1).At(50, 25);
     sepia.m_FrameWidthPcent = 10.0;
     sepia.m_SmoothingPcent = 0.0;
     for (int type : {FRAME_RECTANGLE, FRAME_OCTAGON, FRAME_OVAL}) {
         SCOPED_TRACE(GetFrameTypeDesc(type));
         sepia.m_eFrameType = type;
-        const Applied framed(sepia, picture, 1);
+        const AppliedEffect framed(sepia, picture, 1);
         ASSERT_TRUE(framed.ok);
         EXPECT_EQ(framed.At(50, 25), grey);
         EXPECT_EQ(framed.At(99, 49), kFrame);
@@ -98,7 +79,7 @@ TEST_F(SepiaTest, FramesCoverTheOutsideAndLeaveTheMiddle)
     }
     // The rectangle's inner part is 90 x 45 at (5, 2), edges hard.
     sepia.m_eFrameType = FRAME_RECTANGLE;
-    const Applied rectangle(sepia, picture, 2);
+    const AppliedEffect rectangle(sepia, picture, 2);
     EXPECT_EQ(rectangle.At(9, 50), kFrame);
     EXPECT_EQ(rectangle.At(10, 50), grey);
     EXPECT_EQ(rectangle.At(189, 50), grey);
@@ -108,14 +89,14 @@ TEST_F(SepiaTest, FramesCoverTheOutsideAndLeaveTheMiddle)
 TEST_F(SepiaTest, AFrameOfNoWidthShowsOnlyItsSoftenedEdge)
 {
     const CDADC picture = GreyPicture(100, 50);
-    const COLORREF grey = Applied(sepia, picture, 1).At(50, 25);
+    const COLORREF grey = AppliedEffect(sepia, picture, 1).At(50, 25);
     sepia.m_eFrameType = FRAME_RECTANGLE;
     sepia.m_FrameWidthPcent = 0.0;
     sepia.m_SmoothingPcent = 0.0;
-    EXPECT_EQ(Applied(sepia, picture, 1).At(0, 25), grey);
+    EXPECT_EQ(AppliedEffect(sepia, picture, 1).At(0, 25), grey);
 
     sepia.m_SmoothingPcent = 10.0;
-    const Applied soft(sepia, picture, 1);
+    const AppliedEffect soft(sepia, picture, 1);
     const COLORREF edge = soft.At(0, 25);
     EXPECT_NE(edge, grey);
     EXPECT_NE(edge, kFrame);
@@ -126,7 +107,7 @@ TEST_F(SepiaTest, AStopEndsWithFalseAndGivesTheMapBack)
 {
     sepia.m_eFrameType = FRAME_OVAL;
     bAbort = 1;
-    EXPECT_FALSE(Applied(sepia, GreyPicture(20, 20), 2).ok);
+    EXPECT_FALSE(AppliedEffect(sepia, GreyPicture(20, 20), 2).ok);
     bAbort = 0;
 }
 

@@ -17,38 +17,11 @@
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "support/DrawTestSupport.h"
 #include "support/TestCanvas.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-// How many generator values a call consumed.
-template <class Call>
-int DrawsOf(Call&& call, unsigned seed = 77)
-{
-    SeedRandom(seed);
-    call();
-    const int next = NextRandom();
-    SeedRandom(seed);
-    for (int n = 0; n < 64; ++n)
-        if (NextRandom() == next)
-            return n;
-    return -1;
-}
-
-COLORREF Pixel(const CDADC& canvas, int x, int y)
-{
-    const BYTE* p = canvas.Row(y) + 3 * x;
-    return RGB(p[2], p[1], p[0]);
-}
-
-void Put(CDADC& canvas, int x, int y, COLORREF c)
-{
-    BYTE* p = canvas.Row(y) + 3 * x;
-    p[0] = GetBValue(c);
-    p[1] = GetGValue(c);
-    p[2] = GetRValue(c);
-}
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
                    kWhite = RGB(255, 255, 255);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/FilSpec.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
+#include "imaging/Progress.h"
+#include "imaging/PsOp.h"
+#include "imaging/Utils.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
 
@@ -163,6 +167,96 @@ TEST(FilSpec, RendersThroughTheMixAndGivesTheFilterCanvasBack)
 
 namespace {
 
+// A specification of a Sepia bound to canvases of the sizes, asked for the
+// vector file when path is not empty.
+struct VectorRender {
+    VectorRender(SIZE input, int scale, const std::string& path)
+        : in(input), fil(SIZE(input.cx * scale, input.cy * scale)), drw(input)
+    {
+        spec.SetFilter(kSepia, false);
+        spec.SetProgress(nullptr);
+        const CPsOp source(path.c_str(), SIZE(597, 842), 0.0);
+        bound = spec.SetDCs(&drw, &fil, &in, path.empty() ? nullptr : &source);
+    }
+    CDADC in, fil, drw;
+    CFilSpec spec;
+    bool bound = false;
+};
+
+}  // namespace
+
+TEST(FilSpec, VectorFileMapsTheFilterCanvasOntoThePage)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    struct Case {
+        SIZE input;
+        int scale;
+        const char* mapping;
+    };
+    // Landscape by the width, portrait and square by the height; the filter
+    // canvas decides, not the input.
+    for (const Case& c : {
+             Case{SIZE(400, 300), 1, "    1.253700    -1.253700 scale\n   38.095238  -633.516790 translate\n"},
+             Case{SIZE(200, 150), 2, "    1.253700    -1.253700 scale\n   38.095238  -633.516790 translate\n"},
+             Case{SIZE(300, 400), 1, "    1.768200    -1.768200 scale\n   27.010519  -449.179957 translate\n"},
+             Case{SIZE(300, 300), 1, "    2.357600    -2.357600 scale\n   20.257889  -336.884968 translate\n"},
+         }) {
+        const std::string path = dir.file("map.ps");
+        VectorRender render(c.input, c.scale, path);
+        ASSERT_TRUE(render.bound);
+        EXPECT_TRUE(render.spec.Apply());
+        EXPECT_EQ(ReadWholeFile(path),
+                  std::string("%!PS-Adobe-3.0\n1 setlinecap\n1 setlinejoin\n\n\n") + c.mapping + "showpage\n");
+        EXPECT_FALSE(render.spec.GetFilterArgs().psOp.IsOpen());
+    }
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(FilSpec, VectorFileOnlyWhenAskedAndAlwaysClosed)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    const std::string path = dir.file("out.eps");
+    {
+        // Bound once with a file, then again without: no file.
+        VectorRender render(SIZE(20, 10), 1, path);
+        CDADC& in = render.in;
+        ASSERT_TRUE(render.spec.SetDCs(&render.drw, &render.fil, &in));
+        EXPECT_TRUE(render.spec.Apply());
+        EXPECT_FALSE(FileExists(path.c_str()));
+    }
+    {
+        // Canvases the check refuses: nothing opened.
+        VectorRender render(SIZE(20, 10), 1, path);
+        CDADC triple(SIZE(60, 30));
+        const CPsOp source(path.c_str(), SIZE(597, 842), 0.0);
+        ASSERT_TRUE(render.spec.SetDCs(&render.drw, &triple, &render.in, &source));
+        EXPECT_FALSE(render.spec.Apply());
+        EXPECT_FALSE(FileExists(path.c_str()));
+    }
+    {
+        // A stopped effect still leaves a complete file.
+        VectorRender render(SIZE(20, 10), 1, path);
+        bAbort = 1;
+        EXPECT_FALSE(render.spec.Apply());
+        bAbort = 0;
+        const std::string text = ReadWholeFile(path);
+        EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 597 842\n")) << text;
+        EXPECT_TRUE(text.ends_with("showpage\n%%EndDocument\n")) << text;
+    }
+    {
+        // A copy of a specification bound to a file writes that file too.
+        VectorRender render(SIZE(20, 10), 1, dir.file("copy"));
+        CFilSpec copy = render.spec;
+        EXPECT_EQ(copy.GetFilterArgs().psOp.GetFileName(), dir.file("copy.PS"));
+        EXPECT_TRUE(copy.Apply());
+        EXPECT_TRUE(FileExists(dir.file("copy.PS").c_str()));
+    }
+}
+
+namespace {
+
 // Stands in for the user interface's dialog runner.
 ParamsDlgResult gRunnerAnswer = ParamsDlgResult::Cancelled;
 CFilSpec* gRunnerSawSpec = nullptr;
@@ -210,68 +304,4 @@ TEST(FilSpec, ChangeParamsDialogSetsTheFlagsOnlyWhenConfirmed)
     EXPECT_FALSE(spec.VaristDecidesFilterParams());
     EXPECT_TRUE(spec.m_bKeepSeedOnce);
     EXPECT_EQ(boxes.messages.size(), 3u);
-}
-
-namespace {
-
-// Draws one line across the filter canvas, on it and into the vector writer.
-class CLineDrawer : public CFilterImpl<CLineDrawer> {
-public:
-    static constexpr int kType = kSepia;
-    static constexpr const char* kName = "Sepia";
-    static constexpr bool kVectorOutput = true;
-    bool IsEqualSettings(const CLineDrawer&) const { return true; }
-    void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
-    void ParamIO(FILE*, int) override {}
-    bool Apply(CFilterArgs* args) override
-    {
-        args->psOp.SetColor(RGB(255, 0, 0));
-        args->psOp.WriteLine(0, 0, args->pdcFil->Width(), args->pdcFil->Height());
-        return !stop;
-    }
-    bool stop = false;
-};
-
-}  // namespace
-
-TEST(FilSpec, AVectorSourceGetsItsFileWrittenWithThePageMappingEvenWhenStopped)
-{
-    MessageRecorder boxes;
-    TempDir dir;
-    struct Case {
-        SIZE filter;
-        double k;  // the scale the page mapping writes
-        bool stop;
-    };
-    const Case cases[] = {
-        {SIZE(400, 300), 0.84 * 597.0 / 400.0, false},
-        {SIZE(300, 400), 0.84 * 842.0 / 400.0, true},
-        {SIZE(300, 300), 0.84 * 842.0 / 300.0, false},
-    };
-    for (const Case& c : cases) {
-        CDADC in(c.filter), drw(c.filter), fil(c.filter);
-        CFilSpec spec;
-        auto* drawer = new CLineDrawer;
-        drawer->stop = c.stop;
-        spec.m_pFilter.reset(drawer);
-        spec.SetProgress(nullptr);
-        const std::string path = dir.file("lines.eps");
-        const CPsOp source(path.c_str(), c.filter, 5.0);
-        ASSERT_TRUE(spec.SetDCs(&drw, &fil, &in, &source));
-        EXPECT_EQ(spec.Apply(), !c.stop);
-        const std::string text = ReadWholeFile(path);
-        char scale[64];
-        std::snprintf(scale, sizeof scale, "%12.6f %12.6f scale\n", c.k, -c.k);
-        EXPECT_NE(text.find(scale), std::string::npos) << text;
-        EXPECT_NE(text.find("lineto stroke"), std::string::npos);
-        EXPECT_NE(text.find("showpage"), std::string::npos);
-        EXPECT_FALSE(spec.GetFilterArgs().psOp.IsOpen());
-        std::remove(path.c_str());
-
-        // Bound again without a source: no file.
-        ASSERT_TRUE(spec.SetDCs(&drw, &fil, &in));
-        spec.Apply();
-        EXPECT_FALSE(std::filesystem::exists(path));
-    }
-    EXPECT_TRUE(boxes.messages.empty());
 }

@@ -186,3 +186,17 @@ TEST(ParamIO, StringsNeverOverrunTheirFieldNorWriteWhatCannotBeRead)
     EXPECT_TRUE(boxes.Saw("Error reading string preset. Expected Name, but didn't get it\n"));
     EXPECT_STREQ(small, "bbbbbbb");
 }
+
+TEST(ParamIO, PointsCompareAtTheirLinesPrecision)
+{
+    SettingsText file;
+    CVec written(0.123456789, -0.987654321, 0.0);
+    ParamIOVec(file.get(), "V", &written, 1);
+    std::rewind(file.get());
+    CVec read;
+    ParamIOVec(file.get(), "V", &read, 0);
+    EXPECT_NE(read, written);
+    EXPECT_TRUE(IsEqualVecParam(read, written));
+    EXPECT_FALSE(IsEqualVecParam(CVec(0.1, 0.2, 0.3), CVec(0.1, 0.2, 0.300001)));
+    EXPECT_FALSE(IsEqualVecParam(CVec(1e300, 0, 0), CVec(1.0000001e300, 0, 0)));
+}

@@ -1,7 +1,6 @@
 #include "imaging/PsOp.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -23,36 +22,6 @@ std::string Render(const std::string& path, const SIZE& page, double border, Dra
     draw(ps);
     ps.WriteEndAndClose();
     return ReadWholeFile(path);
-}
-
-bool HaveGhostscript() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
-
-// Renders a PostScript file with Ghostscript into a raw PPM; the pixels, or
-// empty when Ghostscript failed.
-std::vector<unsigned char> RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath)
-{
-    const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r20 -sOutputFile='" + ppmPath +
-                                "' '" + psPath + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    std::ifstream in(ppmPath, std::ios::binary);
-    // The header's fields, skipping the comment lines Ghostscript writes.
-    auto field = [&in]() {
-        std::string token;
-        while (in >> token && token[0] == '#')
-            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        return token;
-    };
-    const std::string magic = field();
-    const int width = std::atoi(field().c_str());
-    const int height = std::atoi(field().c_str());
-    field();  // the largest value
-    in.get();
-    if (magic != "P6" || width <= 0 || height <= 0)
-        return {};
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-    in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-    return pixels;
 }
 
 size_t CountDarkBytes(const std::vector<unsigned char>& pixels)
@@ -233,8 +202,8 @@ TEST(PsOp, GhostscriptRendersWrittenPostScriptAndEps)
     for (const char* name : {"render.ps", "render.eps"}) {
         const std::string path = dir.file(name);
         Render(path, SIZE(200, 200), 5, draw(std::string(name) == "render.ps" ? 792 : 200));
-        const std::vector<unsigned char> pixels = RenderWithGhostscript(path, dir.file("out.ppm"));
-        ASSERT_FALSE(pixels.empty()) << name << " did not render";
-        EXPECT_GT(CountDarkBytes(pixels), 100u) << name << " rendered blank";
+        const RenderedPage page = RenderWithGhostscript(path, dir.file("out.ppm"));
+        ASSERT_FALSE(page.pixels.empty()) << name << " did not render";
+        EXPECT_GT(CountDarkBytes(page.pixels), 100u) << name << " rendered blank";
     }
 }

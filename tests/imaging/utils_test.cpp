@@ -14,6 +14,8 @@ TEST(Utils, KeepWithinRangeClampsAndRefusesEmptyRanges)
     EXPECT_EQ(KeepWithinRange(-5, 0, 10), 0);
     EXPECT_EQ(KeepWithinRange(15, 0, 10), 10);
     EXPECT_DOUBLE_EQ(KeepWithinRange(0.5, 0.0, 1.0), 0.5);
+    EXPECT_EQ(KeepWithinRange(NAN, -2.0, 1.0), -2.0);
+    EXPECT_EQ(KeepWithinRange(-INFINITY, -2.0, 1.0), -2.0);
     EXPECT_EQ(KeepWithinRange(7u, 10u, 20u), 10u);
     EXPECT_TRUE(boxes.messages.empty());
 

@@ -1,6 +1,8 @@
 // Drawing of polygons, background designs and DXF entities on a canvas.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -449,9 +451,6 @@ TEST(DxfDraw, PointsCirclesLinesAndNestedInserts)
     circle.DrawIntoDC(c.dc, CMatrix());
     EXPECT_TRUE(c.LitNear(50, 40));
     EXPECT_FALSE(c.Lit(50, 50));
-    CDxfText text;
-    text.SetText("ABC");
-    text.DrawIntoDC(c.dc, CMatrix());  // no fonts: nothing
 
     // Blocks that insert the block before them twice over: drawing the last
     // one ends in bounded time.
@@ -492,4 +491,113 @@ TEST(DxfDraw, PointsCirclesLinesAndNestedInserts)
     one.m_Insert = CVec(70, 80, 0);
     one.DrawIntoDC(shallow.dc, CMatrix());
     EXPECT_TRUE(shallow.Lit(75, 80));
+}
+
+namespace {
+
+// The white pixels of a text entity drawn in white on a black canvas,
+// with nothing behind the text.
+struct TextCanvas : EntityCanvas {
+    explicit TextCanvas(const CDxfText& text, const CMatrix& m = CMatrix())
+    {
+        dc->SetTextColor(kWhite);
+        dc->SetBkMode(TRANSPARENT);
+        text.DrawIntoDC(dc, m);
+    }
+    RECT LitBox() const
+    {
+        RECT r(100, 100, 0, 0);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (dc->GetPixel(x, y) == kWhite) {
+                    r.left = std::min<LONG>(r.left, x);
+                    r.top = std::min<LONG>(r.top, y);
+                    r.right = std::max<LONG>(r.right, x + 1);
+                    r.bottom = std::max<LONG>(r.bottom, y + 1);
+                }
+        return r;
+    }
+};
+
+CDxfText TextEntity(const char* s, double x, double y, double height)
+{
+    CDxfText text;
+    text.SetText(s);
+    text.m_Insert = CVec(x, y, 0);
+    text.m_Height = height;
+    return text;
+}
+
+// The width of the text in the font the entity asks for at a cell height.
+LONG BoldArialWidth(const char* s, int cellHeight)
+{
+    CDADC canvas(SIZE(4, 4));
+    LOGFONT lf;
+    lf.lfHeight = cellHeight;
+    lf.lfWeight = FW_BOLD;
+    std::strcpy(lf.lfFaceName, "Arial");
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    canvas.m_pDC->SelectObject(&font);
+    return canvas.m_pDC->GetTextExtent(s).cx;
+}
+
+}  // namespace
+
+TEST(DxfDraw, TextFillsItsCellBesideTheInsertionPointByItsJustification)
+{
+    // Height 20: a cell of 1 + trunc(1.45 x 20) = 30 pixels whose top lies
+    // trunc(0.85 x 30) = 25 above the insertion point (50, 60).
+    const LONG width = BoldArialWidth("HIM", 30);
+    ASSERT_GT(width, 20);
+    struct Case {
+        int justification;
+        LONG left;
+    };
+    for (const Case& k : {Case{0, 50}, Case{1, 50 - width / 2}, Case{2, 50 - width}, Case{3, 50}}) {
+        CDxfText text = TextEntity("HIM", 50, 60, 20);
+        text.m_iHJust = k.justification;
+        const TextCanvas c(text);
+        const RECT lit = c.LitBox();
+        ASSERT_LT(lit.left, lit.right) << "nothing drawn, justification " << k.justification;
+        EXPECT_GE(lit.left, k.left) << k.justification;
+        EXPECT_LE(lit.right, k.left + width) << k.justification;
+        EXPECT_GE(lit.top, 35) << k.justification;
+        EXPECT_LE(lit.bottom, 65) << k.justification;
+        // Capitals reach from near the top of the cell down to the baseline.
+        EXPECT_GT(lit.right - lit.left, width * 3 / 4) << k.justification;
+        EXPECT_GT(lit.bottom - lit.top, 15) << k.justification;
+    }
+
+    // The matrix's x scale sizes the font and maps the insertion point.
+    CMatrix twice;
+    twice.SetScale(CVec(2, 2, 1));
+    const TextCanvas scaled(TextEntity("HIM", 25, 30, 10), twice);
+    const TextCanvas plain(TextEntity("HIM", 50, 60, 20));
+    EXPECT_EQ(scaled.LitBox(), plain.LitBox());
+
+    // Turned a quarter: the text runs upward from the insertion point.
+    CDxfText turned = TextEntity("HIM", 50, 90, 10);
+    turned.m_Rotation = 90;
+    const RECT up = TextCanvas(turned).LitBox();
+    EXPECT_GT(up.bottom - up.top, up.right - up.left);
+    EXPECT_LE(up.bottom, 91);
+}
+
+TEST(DxfDraw, TextControlCodesAreReplacedBeforeDrawing)
+{
+    struct Case {
+        const char* code;
+        const char* drawn;
+    };
+    for (const Case& k : {Case{"%%c25", "D25"}, Case{"%%uAB%%U", "AB"}, Case{"%%C%%u7", "D7"}}) {
+        const TextCanvas coded(TextEntity(k.code, 10, 50, 15));
+        const TextCanvas plain(TextEntity(k.drawn, 10, 50, 15));
+        EXPECT_EQ(coded.LitBox(), plain.LitBox()) << k.code;
+        bool same = true;
+        for (int y = 0; y < 100 && same; ++y)
+            for (int x = 0; x < 100 && same; ++x)
+                same = coded.dc->GetPixel(x, y) == plain.dc->GetPixel(x, y);
+        EXPECT_TRUE(same) << k.code;
+    }
 }

@@ -1,8 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
+
+#include "imaging/ParamIO.h"
 
 MessageRecorder::MessageRecorder(int answerCode) : answer(answerCode)
 {
@@ -49,4 +53,59 @@ std::string ReadWholeFile(const std::string& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+bool HaveGhostscript() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
+
+RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch)
+{
+    const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r" + std::to_string(dotsPerInch) +
+                                " -sOutputFile='" + ppmPath + "' '" + psPath + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    std::ifstream in(ppmPath, std::ios::binary);
+    // The header's fields, skipping the comment lines Ghostscript writes.
+    auto field = [&in]() {
+        std::string token;
+        while (in >> token && token[0] == '#')
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return token;
+    };
+    const std::string magic = field();
+    const int width = std::atoi(field().c_str());
+    const int height = std::atoi(field().c_str());
+    field();  // the largest value
+    in.get();
+    if (magic != "P6" || width <= 0 || height <= 0)
+        return {};
+    RenderedPage page;
+    page.pixels.resize(static_cast<size_t>(width) * height * 3);
+    if (!in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size())))
+        return {};
+    page.width = width;
+    page.height = height;
+    return page;
+}
+
+std::string WrittenSettings(const std::function<void(FILE*)>& write)
+{
+    FILE* file = std::tmpfile();
+    write(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+unsigned ReadSettings(const std::string& text, const std::function<void(FILE*)>& read)
+{
+    FILE* file = std::tmpfile();
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    const unsigned before = GetParamIOReadErrors();
+    read(file);
+    std::fclose(file);
+    return GetParamIOReadErrors() - before;
 }

@@ -2,7 +2,9 @@
 // temporary folder, and fake application services.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,3 +44,23 @@ private:
 };
 
 std::string ReadWholeFile(const std::string& path);
+
+// Whether Ghostscript (gs) can be run.
+bool HaveGhostscript();
+// A page Ghostscript rendered: pixels red, green, blue, rows from the top.
+struct RenderedPage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    const unsigned char* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+// Renders a PostScript or EPS file's first page with Ghostscript at the
+// resolution (dots per inch) through a raw PPM file; no pixels when
+// Ghostscript failed.
+RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch = 20);
+
+// The settings lines a block writes (write gets a file to write them to).
+std::string WrittenSettings(const std::function<void(FILE*)>& write);
+// Lets read take its lines from a file holding the text; the number of
+// lines the settings readers refused meanwhile.
+unsigned ReadSettings(const std::string& text, const std::function<void(FILE*)>& read);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -65,6 +66,14 @@ inline void LeaveEdit(QLineEdit* edit)
 inline void DragSlider(QSlider* slider, int position)
 {
     slider->setValue(position);
+}
+
+// A left-button press on the widget at the point, as the user's click.
+inline void Press(QWidget* widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
 }
 
 // Runs act on the modal dialog of type T once it is open (call just before

@@ -1,5 +1,6 @@
 #include "imaging/ui/DialogBuilder.h"
 
+#include <string>
 #include <vector>
 
 #include <QCheckBox>
@@ -203,4 +204,37 @@ TEST(DialogBuilderTest, ColourButtonEditsItsColourThroughTheColourDialog)
     ItemOf<QPushButton>(&dialog, kFillButton)->click();
     EXPECT_EQ(dialog.m_Work.m_colFill, RGB(255, 128, 0));
     EXPECT_EQ(dialog.m_Events.size(), eventsBefore);
+}
+
+TEST(DialogBuilderTest, AnEditBoxKeepsItsStringInStepAndReportsTypingAndLeaving)
+{
+    constexpr int kName = 1550;
+    struct CEditDlg : CTableDialog {
+        CEditDlg() { BuildControls({ctl::Edit(kName, "Name", &m_Name).Limit(6)}); }
+        void OnControl(int id, CtlEvent event) override
+        {
+            events.emplace_back(id, event);
+            CTableDialog::OnControl(id, event);
+        }
+        std::string m_Name = "first";
+        std::vector<std::pair<int, CtlEvent>> events;
+    } dialog;
+    dialog.InitDialog();
+    QLineEdit* edit = ItemOf<QLineEdit>(&dialog, kName);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "first");
+    EXPECT_EQ(edit->maxLength(), 6);
+    EXPECT_TRUE(dialog.events.empty());
+
+    TypeText(edit, "second");
+    EXPECT_EQ(dialog.m_Name, "second");
+    LeaveEdit(edit);
+    const std::vector<std::pair<int, CtlEvent>> expected = {{kName, CtlEvent::TextChanged},
+                                                            {kName, CtlEvent::EditDone}};
+    EXPECT_EQ(dialog.events, expected);
+
+    dialog.m_Name = "third";
+    dialog.LoadControls();
+    EXPECT_EQ(edit->text(), "third");
+    EXPECT_EQ(dialog.events.size(), 2u) << "loading the box is no user change";
 }

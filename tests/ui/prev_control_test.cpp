@@ -78,13 +78,6 @@ protected:
     void OnPreviewClick(double x, double /*y*/) override { m_Work.m_iShade = static_cast<int>(x * 100); }
 };
 
-void Press(QWidget* widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 COLORREF CentrePixel(const CDADC* picture)
 {
     return picture->m_pDC->GetPixel(picture->Width() / 2, picture->Height() / 2);
@@ -149,6 +142,31 @@ TEST(PrevControl, AddsItsControlsAboveTheDialogsIdsAndGreysTheMixControlsByGeome
     EXPECT_EQ(boxes.messages[0].text, "Bad m_pDlg pointer in SetRandomSeed");
     EXPECT_EQ(boxes.messages[1].text, "Bad filspec pointer in SetFilSpec");
     EXPECT_EQ(boxes.messages[2].text, "CtrlData.iMaxCtlId == 0");
+}
+
+TEST(PrevControl, AMixSetByTheDialogShowsInTheControlsAndOnlyOkWritesIt)
+{
+    MessageRecorder boxes;
+    CFilSpec spec;
+    HostDialog dialog;
+    CPrevControl panel;
+    panel.SetFilSpec(&spec);
+    panel.Init(&dialog, 1);
+    CMixSpec vignette;
+    vignette.m_eMixGeom = MIX_CIRCULAR_VIGNETTE;
+    vignette.m_iSharp = 80;
+    vignette.m_iMargin = 20;
+    panel.SetMixSpec(vignette);
+    EXPECT_EQ(panel.GetMixSpec(), vignette);
+    EXPECT_EQ(ItemOf<QComboBox>(&dialog, panel.m_iMixListId)->currentIndex(), MIX_CIRCULAR_VIGNETTE);
+    EXPECT_EQ(ItemOf<QSlider>(&dialog, panel.m_iMixSliderId)->value(), 20);
+    EXPECT_EQ(ItemOf<QSlider>(&dialog, panel.m_iSharpSliderId)->value(), 80);
+    EXPECT_EQ(ItemOf<QLabel>(&dialog, panel.m_iMixLabelId)->text(), "Mix 20%");
+    EXPECT_TRUE(ItemOf<QSlider>(&dialog, panel.m_iSharpSliderId)->isEnabled());
+    EXPECT_EQ(spec.m_MixSpec, CMixSpec());
+    panel.UpdateFilSpec();
+    EXPECT_EQ(spec.m_MixSpec, vignette);
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST(PrevControl, RendersWithTheSeedAndReusesThePictureUntilSettingsMixOrSeedChange)

@@ -1,0 +1,158 @@
+#include "effects/Bevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/DrawHelpers.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/PixelBlocks.h"
+#include "engine/PixelRows.h"
+#include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/Geometry.h"
+#include "imaging/ParamIO.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+// Makes the class known to the factory under its type id.
+const CFilterRegistrar<CBevel> gRegistrar;
+
+struct SideNormal {
+    double x;
+    double y;
+};
+
+// The outward normals of the four sides in pixel coordinates (y downwards,
+// like the light's direction): a side is lit by how much it faces the light.
+constexpr SideNormal kLeft{-1, 0};
+constexpr SideNormal kRight{1, 0};
+constexpr SideNormal kTop{0, -1};
+constexpr SideNormal kBottom{0, 1};
+
+// The normal of the band side that holds pixel (x, y) of a w x h picture
+// with bands b wide; false inside the bands. The side bands are split from
+// the top and bottom ones along the corners' diagonals.
+bool GetSideNormal(int x, int y, int w, int h, int b, SideNormal* n)
+{
+    if (x < b)
+        *n = y < x ? kTop : h - y < x ? kBottom : kLeft;
+    else if (x > w - b) {
+        const int e = w - x;
+        *n = y < e ? kTop : h - y < e ? kBottom : kRight;
+    } else if (y > h - b)
+        *n = h - y < x ? kBottom : kLeft;
+    else if (y < b)
+        *n = kTop;
+    else
+        return false;
+    return true;
+}
+
+// What one render needs to light a band pixel.
+struct BevelLight {
+    const CDADC* input;
+    CDADC* filter;
+    int scale;
+    int w, h, b;
+    CVec light;  // in the pixels' frame, which is shifted by half the picture
+    double intensity;
+    COLORREF colour;
+
+    void PaintPixel(int x, int y) const
+    {
+        SideNormal n;
+        if (!GetSideNormal(x, y, w, h, b, &n))
+            return;
+        CVec d(light.x - (x + w / 2), light.y - (y + h / 2), 0.0);
+        d.Normalize2D();
+        const double k = (n.x * d.x + n.y * d.y + 2.0) * intensity / 3.0;
+        const BYTE* p = input->Row(y) + 3 * x;
+        PutScaledPixel(*filter, x, y, scale, MixColors(k, colour, RGB(p[2], p[1], p[0])));
+    }
+
+    // Rows y0..y1-1 of column x.
+    void PaintRun(int x, int y0, int y1) const
+    {
+        for (int y = y0; y < y1; ++y)
+            PaintPixel(x, y);
+    }
+
+    // The band pixels of column x: the whole column in a side band, else
+    // the top and bottom bands only.
+    void PaintColumn(int x) const
+    {
+        if (x < b || x > w - b) {
+            PaintRun(x, 0, h);
+            return;
+        }
+        const int topEnd = std::min(b, h);
+        PaintRun(x, 0, topEnd);
+        PaintRun(x, std::max(topEnd, h - b + 1), h);
+    }
+};
+
+}  // namespace
+
+bool CBevel::IsEqualSettings(const CBevel& other) const
+{
+    return IsEqualParam(m_BevelPcent, other.m_BevelPcent) && IsEqualParam(m_DegsAngle, other.m_DegsAngle) &&
+           IsEqualParam(m_Intensity, other.m_Intensity) && IsEqualParam(m_Distance, other.m_Distance) &&
+           m_colBevel == other.m_colBevel;
+}
+
+void CBevel::ParamIO(FILE* file, int bWrite)
+{
+    ParamIODouble(file, "m_BevelPcent", &m_BevelPcent, bWrite);
+    ParamIODouble(file, "m_DegsAngle", &m_DegsAngle, bWrite);
+    ParamIODouble(file, "m_Intensity", &m_Intensity, bWrite);
+    ParamIODouble(file, "m_Distance", &m_Distance, bWrite);
+    ParamIOColor(file, "m_colBevel", &m_colBevel, bWrite);
+    if (!bWrite) {
+        m_BevelPcent = KeepWithinRange(m_BevelPcent, kMinBevelPcent, kMaxBevelPcent);
+        m_DegsAngle = KeepWithinRange(m_DegsAngle, kMinDegsAngle, kMaxDegsAngle);
+        m_Intensity = KeepWithinRange(m_Intensity, kMinIntensity, kMaxIntensity);
+        m_Distance = KeepWithinRange(m_Distance, kMinDistance, kMaxDistance);
+    }
+}
+
+void CBevel::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_BevelPcent = RandomReal(4.0, 10.0);
+    m_DegsAngle = RandomReal(-180.0, 180.0);
+    m_Intensity = RandomReal(0.5, 1.0);
+    m_Distance = RandomReal(50.0, 150.0);
+    m_colBevel = ScaleColor(RandomColor(), 15.0);
+}
+
+bool CBevel::Apply(CFilterArgs* args)
+{
+    if (!args || !args->CheckOK())
+        return false;
+    ProgressValue* progress = args->piPercent;
+    SetPercent(progress, 0, 5, 100, "bevelling...");
+    DrawImageBackground(args->pdcFil, args->pdcIn);
+
+    const SIZE size = args->pdcIn->GetSize();
+    const double distance = PercentOfDiagonal(m_Distance, size);
+    const double angle = DegToRad(m_DegsAngle);
+    BevelLight bevel{args->pdcIn,
+                     args->pdcFil,
+                     GetAALevel(args),
+                     size.cx,
+                     size.cy,
+                     TruncToInt(PercentOfDiagonal(m_BevelPcent, size)),
+                     CVec(size.cx + std::cos(angle) * distance, size.cy - std::sin(angle) * distance, 0.0),
+                     m_Intensity,
+                     m_colBevel};
+    for (int x = 0; x < size.cx; ++x) {
+        bevel.PaintColumn(x);
+        if (bAbort)
+            break;
+        SetPercent(progress, 5, 100, x * 100 / size.cx);
+    }
+    SetPercent(progress, 0, 100, 101, "");
+    return !bAbort;
+}

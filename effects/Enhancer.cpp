@@ -1,0 +1,118 @@
+#include "effects/Enhancer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/PixelBlocks.h"
+#include "imaging/DADC.h"
+#include "imaging/HsvColor.h"
+#include "imaging/ParamIO.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CEnhancer> gRegistrar;
+
+constexpr double kNotYet = -1.0;
+
+// The enhanced saturation of every pair of largest and smallest channel
+// (which alone decide a pixel's saturation), worked out when first needed:
+// the power is the costly part of a pixel.
+class CSaturationCache {
+public:
+    explicit CSaturationCache(const CEnhancer& effect) : m_Effect(effect), m_Sat(256 * 256, kNotYet) {}
+
+    double Get(int largest, int smallest, double sat)
+    {
+        double& cached = m_Sat[static_cast<size_t>(largest) * 256 + smallest];
+        if (cached == kNotYet)
+            cached = m_Effect.EnhancedSaturation(sat);
+        return cached;
+    }
+
+private:
+    const CEnhancer& m_Effect;
+    std::vector<double> m_Sat;
+};
+
+// The pixel through hue, saturation and value and back, as CHsvColor's
+// SetFromRgb, SetSat and GetColorRef take it, on the block.
+inline void PutEnhanced(const CBlockCanvas& canvas, BYTE* block, const BYTE* pixel, CSaturationCache& cache)
+{
+    const int blue = pixel[0], green = pixel[1], red = pixel[2];
+    double hue = 0.0, sat = 0.0, val = 0.0;
+    RgbToHsv(red / 255.0, green / 255.0, blue / 255.0, hue, sat, val);
+    if (hue >= 360.0)
+        hue = WrapDegrees(hue);
+    const int largest = std::max(red, std::max(green, blue));
+    const int smallest = std::min(red, std::min(green, blue));
+    double r = 0.0, g = 0.0, b = 0.0;
+    HsvToRgb(hue, cache.Get(largest, smallest, sat), val, r, g, b);
+    canvas.PutTopRow(block, static_cast<BYTE>(TruncToInt(b * 255.0)), static_cast<BYTE>(TruncToInt(g * 255.0)),
+               static_cast<BYTE>(TruncToInt(r * 255.0)));
+}
+
+}  // namespace
+
+bool CEnhancer::IsEqualSettings(const CEnhancer& other) const
+{
+    return IsEqualParam(m_Power, other.m_Power) && IsEqualParam(m_SatBoost, other.m_SatBoost);
+}
+
+void CEnhancer::ParamIO(FILE* file, int bWrite)
+{
+    ParamIODouble(file, "m_Power", &m_Power, bWrite);
+    ParamIODouble(file, "m_SatBoost", &m_SatBoost, bWrite);
+    if (!bWrite) {
+        m_Power = KeepWithinRange(m_Power, kMinPower, kMaxPower);
+        m_SatBoost = KeepWithinRange(m_SatBoost, kMinBoost, kMaxBoost);
+    }
+}
+
+void CEnhancer::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_Power = RandomReal(3.0, 3.5);
+    m_SatBoost = RandomReal(1.0, 17.0);
+}
+
+double CEnhancer::EnhancedSaturation(double sat) const
+{
+    // A grey has no hue to strengthen: at the largest power (exponent 0) it
+    // would otherwise turn fully saturated red.
+    if (sat <= 0.0)
+        return 0.0;
+    const double boosted = std::pow(sat, 5.0 - m_Power) * m_SatBoost;
+    // NaN (from settings set without ParamIO) counts as full.
+    return boosted < 1.0 ? std::max(boosted, 0.0) : 1.0;
+}
+
+bool CEnhancer::Apply(CFilterArgs* args)
+{
+    if (!args || !args->CheckOK())
+        return false;
+    ProgressValue* progress = args->piPercent;
+    SetPercent(progress, 0, 5, 100, "Enhancing ...");
+    const int scale = GetAALevel(args);
+    const CDADC& input = *args->pdcIn;
+    const SIZE size = input.GetSize();
+    const CBlockCanvas canvas(*args->pdcFil, scale);
+    CSaturationCache cache(*this);
+    const std::ptrdiff_t step = canvas.RightStep();
+    auto paintRow = [&](int /*y*/, const BYTE* in, BYTE* block, int count) {
+        for (int i = 0; i < count; ++i, in += 3, block += step)
+            PutEnhanced(canvas, block, in, cache);
+    };
+    auto paintBand = [&](int x0, int x1) { PaintBandRows(input, canvas, x0, x1, paintRow); };
+    ForEachColumnBand(size.cx, paintBand, [&](int x) {
+        if (bAbort)
+            return false;
+        SetPercent(progress, 0, 100, x * 100 / size.cx);
+        return true;
+    });
+    SetPercent(progress, 0, 100, 101, "");
+    return !bAbort;
+}

@@ -1,0 +1,125 @@
+#include "effects/MissReg.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/DrawHelpers.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/ForceField.h"
+#include "engine/PixelBlocks.h"
+#include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/HsvColor.h"
+#include "imaging/ParamIO.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CMissReg> gRegistrar;
+
+}  // namespace
+
+bool CMissReg::IsEqualSettings(const CMissReg& other) const
+{
+    return m_iThresholdPcent == other.m_iThresholdPcent && IsEqualParam(m_WidthPcent, other.m_WidthPcent) &&
+           !(m_Bkg != other.m_Bkg) && m_Color == other.m_Color;
+}
+
+void CMissReg::ParamIO(FILE* file, int bWrite)
+{
+    m_Bkg.ParamIO(file, bWrite);
+    ParamIOColor(file, "m_Color", &m_Color, bWrite);
+    ParamIOInt(file, "m_iThresholdPcent", &m_iThresholdPcent, bWrite);
+    ParamIODouble(file, "m_WidthPcent", &m_WidthPcent, bWrite);
+    if (!bWrite) {
+        m_iThresholdPcent = KeepWithinRange(m_iThresholdPcent, kMinThresholdPcent, kMaxThresholdPcent);
+        m_WidthPcent = KeepWithinRange(m_WidthPcent, kMinWidthPcent, kMaxWidthPcent);
+        // The dialog's two radios, and the designer's geometries.
+        m_Bkg.m_eImageType = KeepWithinRange(m_Bkg.m_eImageType, static_cast<int>(CBkg::kDesign),
+                                             static_cast<int>(CBkg::kImage));
+        m_Bkg.m_Geom = KeepWithinRange(m_Bkg.m_Geom, static_cast<int>(CBkg::kFlat), static_cast<int>(CBkg::kTilted));
+    }
+}
+
+void CMissReg::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_Bkg.m_eImageType = RandomInt(0, 100) > 80 ? CBkg::kImage : CBkg::kDesign;
+    // The design's colours are drawn only when the image takes its place.
+    if (m_Bkg.m_eImageType == CBkg::kImage) {
+        RandomColorPair(&m_Bkg.m_Col1, &m_Bkg.m_Col2);
+        if (RandomReal(0.0, 1.0) > 0.5) {
+            m_Bkg.m_Geom = CBkg::kFlat;
+        } else {
+            m_Bkg.m_Geom = RandomBool() ? CBkg::kLeftRight : CBkg::kTopBottom;
+            m_Bkg.SetRippleFreq(RandomReal(0.0, 2.0));
+        }
+    }
+    m_Color = RandomColor();
+    m_iThresholdPcent = RandomIntBetween(20, 50);
+    m_WidthPcent = RandomReal(kMinWidthPcent, kMaxWidthPcent / 2.0);
+}
+
+int CMissReg::GetEdgeThreshold() const
+{
+    // Wide, so no setting overflows.
+    return static_cast<int>(std::clamp(m_iThresholdPcent * 255LL / 100, -1LL, 255LL));
+}
+
+bool CMissReg::Apply(CFilterArgs* args)
+{
+    if (!args || !args->CheckOK())
+        return false;
+    ProgressValue* progress = args->piPercent;
+    const CDADC& input = *args->pdcIn;
+    SetPercent(progress, 5, 100, 100, "Sketching along...");
+    DrawBackground(args->pdcFil, &input, m_Bkg);
+
+    // Plain intensity, whatever the specification's block.
+    CHsvColor plain;
+    plain.SetSmooth(0);
+    BYTE* field = CreateForceField(&input, &plain);
+    if (!field)
+        return false;
+    const SIZE size = input.GetSize();
+    BYTE* edges = GetForceFieldPool().GetForceFieldRam(&size);
+    // All differences equal leave the map as it is: then nothing is painted.
+    if (edges)
+        std::memset(edges, 0, static_cast<size_t>(size.cx) * size.cy);
+    // Beyond the width every compared value is 0 already.
+    const int distance = std::clamp(TruncToInt(PercentOfDiagonal(m_WidthPcent, size)), 0, size.cx);
+    ApplyWideEdgeFilter(edges, field, &size, distance);
+    if (edges && !bAbort)
+        PaintEdges(edges, size, args);
+    GetForceFieldPool().ReleaseForceFieldRam(&field);
+    if (edges)
+        GetForceFieldPool().ReleaseForceFieldRam(&edges);
+    return !bAbort;
+}
+
+bool CMissReg::PaintEdges(const BYTE* edges, const SIZE& size, CFilterArgs* args) const
+{
+    const int scale = GetAALevel(args);
+    const int threshold = GetEdgeThreshold();
+    COLORREF shades[256];
+    for (int v = 0; v < 256; ++v)
+        shades[v] = ScaleColor(m_Color, v / 255.0);
+    // Only the blocks above the threshold are painted, each on its own: the
+    // background may differ within a block.
+    auto paintBand = [&](int x0, int x1) {
+        for (int y = 0; y < size.cy; ++y) {
+            const BYTE* row = edges + static_cast<size_t>(y) * size.cx;
+            for (int x = x0; x < x1; ++x)
+                if (row[x] > threshold)
+                    PutScaledPixel(*args->pdcFil, x, y, scale, shades[row[x]]);
+        }
+    };
+    bool stopped = false;
+    ForEachColumnBand(size.cx, paintBand, [&](int x) {
+        SetPercent(args->piPercent, 5, 100, x * 100 / size.cx, "dum dem dom...");
+        stopped = bAbort != 0;
+        return !stopped;
+    });
+    return !stopped;
+}

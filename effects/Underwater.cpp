@@ -1,0 +1,126 @@
+#include "effects/Underwater.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/PixelBlocks.h"
+#include "imaging/DADC.h"
+#include "imaging/ParamIO.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CUnderwater> gRegistrar;
+
+// MixColors(fraction, water, pixel) channel by channel, for every byte a
+// channel can hold, in canvas order (blue, green, red).
+struct TintTable {
+    BYTE channel[3][256];
+};
+
+TintTable MakeTintTable(double fraction, COLORREF water)
+{
+    const double w = std::clamp(fraction, 0.0, 1.0);
+    const int waterBgr[3] = {GetBValue(water), GetGValue(water), GetRValue(water)};
+    TintTable table;
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            table.channel[c][v] = static_cast<BYTE>(TruncToInt(w * waterBgr[c] + (1.0 - w) * v));
+    return table;
+}
+
+}  // namespace
+
+bool CUnderwater::IsEqualSettings(const CUnderwater& other) const
+{
+    return IsEqualParam(m_RippleFreq, other.m_RippleFreq) && IsEqualParam(m_RippleHeight, other.m_RippleHeight) &&
+           IsEqualParam(m_WaterFrac, other.m_WaterFrac) && IsEqualParam(m_CenterX, other.m_CenterX) &&
+           IsEqualParam(m_CenterY, other.m_CenterY) && m_colWater == other.m_colWater;
+}
+
+void CUnderwater::ParamIO(FILE* file, int bWrite)
+{
+    ParamIODouble(file, "m_RippleFreq", &m_RippleFreq, bWrite);
+    ParamIODouble(file, "m_RippleHeight", &m_RippleHeight, bWrite);
+    ParamIODouble(file, "m_WaterFrac", &m_WaterFrac, bWrite);
+    ParamIOColor(file, "m_colWater", &m_colWater, bWrite);
+    ParamIODouble(file, "m_CenterX", &m_CenterX, bWrite);
+    ParamIODouble(file, "m_CenterY", &m_CenterY, bWrite);
+    if (!bWrite) {
+        m_RippleFreq = KeepWithinRange(m_RippleFreq, kMinRippleFreq, std::max(kMaxRippleFreq, kDefaultRippleFreq));
+        m_RippleHeight =
+            KeepWithinRange(m_RippleHeight, kMinRippleHeight, std::max(kMaxRippleHeight, kDefaultRippleHeight));
+        m_WaterFrac = KeepWithinRange(m_WaterFrac, kMinWaterFrac, kMaxWaterFrac);
+        m_CenterX = KeepWithinRange(m_CenterX, kMinCenter, kMaxCenter);
+        m_CenterY = KeepWithinRange(m_CenterY, kMinCenter, kMaxCenter);
+    }
+}
+
+void CUnderwater::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_RippleFreq = RandomReal(kMaxRippleFreq / 2.0, kMaxRippleFreq);
+    m_RippleHeight = RandomReal(3.0 * kMinRippleHeight, kMaxRippleHeight / 2.0);
+    m_WaterFrac = RandomReal(kMinWaterFrac, kMaxWaterFrac / 2.0);
+    m_CenterX = RandomReal(kMinCenter / 2.0, kMaxCenter / 2.0);
+    m_CenterY = RandomReal(kMinCenter / 2.0, kMaxCenter / 2.0);
+    switch (RandomIntBetween(1, 3)) {
+    case 2:
+        m_colWater = RGB(0, 0, 255);
+        break;
+    case 3:
+        m_colWater = RGB(140, 255, 255);
+        break;
+    default:
+        m_colWater = RGB(0, 255, 255);
+        break;
+    }
+}
+
+bool CUnderwater::Apply(CFilterArgs* args)
+{
+    if (!args || !args->CheckOK())
+        return false;
+    const int scale = GetAALevel(args);
+    ProgressValue* progress = args->piPercent;
+    const CDADC& input = *args->pdcIn;
+    const int w = input.Width();
+    const int h = input.Height();
+    SetStatusText("Glug...Glug...");
+
+    const double amplitude = PercentOfDiagonal(m_RippleHeight, input.GetSize());
+    const double diagonal = std::sqrt(static_cast<double>(static_cast<long long>(w) * w + static_cast<long long>(h) * h));
+    const double centreX = (m_CenterX + 0.5) * w;
+    const double centreY = (m_CenterY + 0.5) * h;
+    const TintTable tint = MakeTintTable(m_WaterFrac, m_colWater);
+
+    // The sample of pixel (x, y): displaced along its ray from the centre,
+    // held inside the picture.
+    auto sampleOf = [&](int x, int y) {
+        const double dx = x - centreX;
+        const double dy = y - centreY;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double phase = m_RippleFreq * r * kFullTurn / diagonal;
+        const int sx = std::clamp(TruncToInt(x + std::cos(phase) * (amplitude * dx / diagonal)), 0, w - 1);
+        const int sy = std::clamp(TruncToInt(y + std::sin(phase) * (amplitude * dy / diagonal)), 0, h - 1);
+        return input.Row(sy) + 3 * static_cast<size_t>(sx);
+    };
+    const CBlockCanvas canvas(*args->pdcFil, scale);
+    auto paintBand = [&](int x0, int x1) {
+        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
+            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+                const BYTE* in = sampleOf(x0 + i, y);
+                canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
+            }
+        });
+    };
+    ForEachColumnBand(w, paintBand, [&](int x) {
+        if (bAbort)
+            return false;
+        SetPercent(progress, 0, 100, x * 100 / w);
+        return true;
+    });
+    return !bAbort;
+}

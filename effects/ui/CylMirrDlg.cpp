@@ -1,0 +1,22 @@
+#include "effects/ui/CylMirrDlg.h"
+
+namespace {
+
+const CEffectDlgRegistrar<CCylMirrDlg> gDlgRegistrar;
+
+constexpr int kBorderEditChars = 9;
+
+}  // namespace
+
+CCylMirrDlg::CCylMirrDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
+{
+    BuildControls({
+        ctl::RealPair(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, "Radius", &m_Work.m_RadiusPcent, CCylMirr::kMinRadiusPcent,
+                      CCylMirr::kMaxRadiusPcent).Format("%6.2f"),
+        ctl::RealPair(IDC_BORDER_EDIT, IDC_BORDER_SLIDER, "Border Width", &m_Work.m_BorderPcent,
+                      CCylMirr::kMinBorderPcent, CCylMirr::kMaxBorderPcent).Format("%6.2f").Limit(kBorderEditChars),
+        ctl::ColorButton(IDC_COLOR_BUTTON, IDC_COLOR_SWATCH, "&Border Color", &m_Work.m_colBorder),
+    });
+}
+
+void CCylMirrDlg::OnPreviewClick(double x, double y) { m_Work.m_Center = CVec(x, y, 0.0); }
