@@ -236,6 +236,11 @@ TEST_F(SequenceScreens, ScreenshotsOfASequenceItsOverviewAndTheChooser)
 
     chooserAction = [](CChFilPIDlg* chooser) {
         SaveShot(chooser, "effect_chooser");
+        // Another effect's third example.
+        chooser->GetList()->setCurrentRow(0);
+        chooser->OnNextExample();
+        chooser->OnNextExample();
+        SaveShot(chooser, "effect_chooser_first_effect");
         chooser->reject();
     };
     window.close();
