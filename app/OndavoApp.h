@@ -20,6 +20,7 @@
 #include "imaging/AppServices.h"
 #include "platform/sys/WinTypes.h"
 
+class CDADC;
 class CMainFrame;
 class CRenderJob;
 class CSingleInstance;
@@ -108,6 +109,12 @@ public:
     int GetOpenSequences() const { return m_iOpenSequences; }
     // A document that counted as an open sequence has ended.
     void OnSequenceClosed();
+    // Previews no longer use image once its document has ended.
+    void ForgetCurrentImage(const CDADC* image)
+    {
+        if (m_pCurrentImage == image)
+            m_pCurrentImage = nullptr;
+    }
     bool IsHostStart() const { return m_szHalvistaFile[0] != '\0'; }
 
     // ---- recent files, logging, placement, version ----

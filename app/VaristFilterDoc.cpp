@@ -75,6 +75,8 @@ CVaristFilterDoc::~CVaristFilterDoc()
 {
     if (!IsClosed() && m_szDocName[0])
         RemoveDocCacheFiles(m_szDocName);
+    if (TheApp())
+        TheApp()->ForgetCurrentImage(m_pOrgDC.get());
 }
 
 void CVaristFilterDoc::InitUseCounts()
