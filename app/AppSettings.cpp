@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/FileDialogs.h"
 #include "app/AppPaths.h"
 #include "app/OndavoApp.h"
 #include "engine/EffectTable.h"
@@ -55,15 +56,6 @@ std::string DocumentsDir()
     char buffer[260];
     const char* dir = MyGetFolderPath(buffer, CSIDL_PERSONAL);
     return dir ? dir : "";
-}
-
-// The extension of the file named by path: the text after the last '.' of
-// its name (folders with dots in their names do not count).
-std::string ExtensionOf(const char* path)
-{
-    const std::string name = std::filesystem::path(path ? path : "").filename().string();
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 // The table index whose "*.EXT" matches ext without regard to case, or -1.
@@ -183,7 +175,7 @@ void COndavoApp::ClampWindowRect()
 
 void COndavoApp::SetSaveExtFromPath(const char* path)
 {
-    const std::string ext = ExtensionOf(path);
+    const std::string ext = FileExtension(path ? path : "");
     const int index = FindExtension(kImageExtensions, ext);
     if (index < 0 || index == kLastImageExt) {
         gLogger.Log(0, "ERROR***SPSE:Image extension (%s) not found!", ext.c_str());
@@ -194,7 +186,7 @@ void COndavoApp::SetSaveExtFromPath(const char* path)
 
 void COndavoApp::SetVectorExtFromPath(const char* path)
 {
-    const int index = FindExtension(kVectorExtensions, ExtensionOf(path));
+    const int index = FindExtension(kVectorExtensions, FileExtension(path ? path : ""));
     if (index >= 0)
         m_iVectorExt = index;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/VaristDoc.h"
 #include "app/VaristView.h"
 
 namespace {
@@ -97,10 +98,13 @@ std::vector<CCommandInfo> MakeCommandTable()
 }
 
 // Navigation tests of the document, with n entries and the current index.
-bool CanGoBack(const CCommandState& s) { return s.IsIdle() && s.iEntries >= 2 && s.iCurrent > 0; }
-bool CanGoForward(const CCommandState& s) { return s.IsIdle() && s.iEntries >= 2 && s.iCurrent + 1 != s.iEntries; }
-bool CanGoToOriginal(const CCommandState& s) { return s.IsIdle() && s.iEntries > 0 && s.iCurrent > 0; }
-bool CanGoToLast(const CCommandState& s) { return s.IsIdle() && s.iEntries > 0 && s.iCurrent + 1 != s.iEntries; }
+bool CanGoBack(const CCommandState& s) { return CNavTests::CanGoBack(!s.IsIdle(), s.iEntries, s.iCurrent); }
+bool CanGoForward(const CCommandState& s) { return CNavTests::CanGoForward(!s.IsIdle(), s.iEntries, s.iCurrent); }
+bool CanGoToOriginal(const CCommandState& s)
+{
+    return CNavTests::CanGoToOriginal(!s.IsIdle(), s.iEntries, s.iCurrent);
+}
+bool CanGoToLast(const CCommandState& s) { return CNavTests::CanGoToLast(!s.IsIdle(), s.iEntries, s.iCurrent); }
 
 // Rules of commands answered by the document or the view, which exist only
 // while a sequence window is active.

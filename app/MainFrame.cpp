@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include "app/Icons.h"
 #include "app/OndavoApp.h"
 #include "app/VaristDoc.h"
+#include "app/VaristFilterDoc.h"
 #include "app/VaristView.h"
 #include "imaging/Logger.h"
 
@@ -323,6 +326,38 @@ void CMainFrame::RegisterBuiltCommands()
     RegisterViewCommand(ID_VIEW_50, [](CVaristView* view) { view->OnViewSize(50); });
     RegisterViewCommand(ID_VIEW_70, [](CVaristView* view) { view->OnViewSize(70); });
     RegisterViewCommand(ID_VIEW_NORMAL, [](CVaristView* view) { view->OnViewNormal(); });
+    RegisterViewCommand(ID_FILE_SAVE, [](CVaristView* view) { view->SaveImage(); });
+    RegisterSequenceCommands();
+}
+
+void CMainFrame::RegisterDocCommand(int id, std::function<void(CVaristFilterDoc*)> action)
+{
+    SetCommandHandler(id, [this, action] {
+        if (auto* doc = dynamic_cast<CVaristFilterDoc*>(GetActiveDocument()))
+            action(doc);
+    });
+}
+
+// Navigation, generation, presets and quality: handlers of the document.
+void CMainFrame::RegisterSequenceCommands()
+{
+    RegisterDocCommand(ID_BACK, [](CVaristFilterDoc* doc) { doc->GoBack(doc->GetEntryCount()); });
+    RegisterDocCommand(ID_FORWARD, [](CVaristFilterDoc* doc) { doc->GoForward(doc->GetEntryCount()); });
+    RegisterDocCommand(ID_TO_ORIGINAL, [](CVaristFilterDoc* doc) { doc->GoToOriginal(doc->GetEntryCount()); });
+    RegisterDocCommand(ID_TO_LAST, [](CVaristFilterDoc* doc) { doc->GoToLast(doc->GetEntryCount()); });
+    RegisterDocCommand(ID_OVERVIEW, [](CVaristFilterDoc* doc) { doc->OnOverview(); });
+    RegisterDocCommand(ID_IMAGE_QUALITY, [](CVaristFilterDoc* doc) { doc->OnImageQuality(); });
+    RegisterDocCommand(ID_CHOOSE_EFFECT, [](CVaristFilterDoc* doc) { doc->OnSetFilter(); });
+    RegisterDocCommand(ID_EFFECT_SETTINGS, [](CVaristFilterDoc* doc) { doc->OnEffectSettings(); });
+    RegisterDocCommand(ID_WIZARD, [](CVaristFilterDoc* doc) { doc->DoAllRandom(false); });
+    RegisterDocCommand(ID_VARIATIONS, [](CVaristFilterDoc* doc) { doc->OnVariations(); });
+    RegisterDocCommand(ID_TWIDDLE, [](CVaristFilterDoc* doc) { doc->OnTwiddle(); });
+    RegisterDocCommand(ID_VIGNETTE, [](CVaristFilterDoc* doc) { doc->DoAllRandom(true); });
+    RegisterDocCommand(ID_ADVANCED_SELECTION, [](CVaristFilterDoc* doc) { doc->OnHlsGlob(); });
+    RegisterDocCommand(ID_DELETE_IMAGE, [](CVaristFilterDoc* doc) { doc->OnDeleteImage(); });
+    RegisterDocCommand(ID_SAVE_VECTORS, [](CVaristFilterDoc* doc) { doc->OnSaveVectors(); });
+    RegisterDocCommand(ID_SAVE_PRESET, [](CVaristFilterDoc* doc) { doc->OnSavePreset(); });
+    RegisterDocCommand(ID_LOAD_PRESET, [](CVaristFilterDoc* doc) { doc->OnLoadPreset(); });
 }
 
 // ---- sequence windows ----
@@ -365,10 +400,22 @@ int CMainFrame::CountDocumentsNamed(const char* name) const
     int count = 0;
     for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
         const auto* child = qobject_cast<CVarChildWnd*>(window);
-        if (child && !child->IsClosed() && std::strcmp(child->GetDocument()->GetDocName(), name) == 0)
+        if (child && !child->IsClosed() && strcasecmp(child->GetDocument()->GetDocName(), name) == 0)
             ++count;
     }
     return count;
+}
+
+std::string CMainFrame::UniqueDocumentName(const std::string& stem) const
+{
+    int k = CountDocumentsNamed(stem.c_str());
+    if (k == 0)
+        return stem;
+    std::string name;
+    do {
+        name = stem + "-" + std::to_string(k++);
+    } while (CountDocumentsNamed(name.c_str()) > 0);
+    return name;
 }
 
 void CMainFrame::UpdateFrameTitle()

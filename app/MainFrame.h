@@ -22,6 +22,7 @@
 class COndavoApp;
 class CVarChildWnd;
 class CVaristDoc;
+class CVaristFilterDoc;
 class CVaristView;
 class QAction;
 class QLabel;
@@ -53,7 +54,12 @@ public:
     CVaristView* GetActiveView() const;
     // The active document's Multiple Images run has images to do.
     bool IsBatchRunning() const;
+    // Open documents whose name equals name without regard to case.
     int CountDocumentsNamed(const char* name) const;
+    // The name a new sequence of that stem takes: the stem, or "stem-k" with
+    // k the number of open documents so named, raised until the name is
+    // free, so no two open documents share a name (and cache files).
+    std::string UniqueDocumentName(const std::string& stem) const;
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
     // The frame title follows the active document.
     void UpdateFrameTitle();
@@ -95,6 +101,8 @@ private:
     void CreateKeyActions();
     void RegisterBuiltCommands();
     void RegisterViewCommand(int id, std::function<void(CVaristView*)> action);
+    void RegisterDocCommand(int id, std::function<void(CVaristFilterDoc*)> action);
+    void RegisterSequenceCommands();
     void OnInitFileMenu();
     void OnInitWindowMenu(QMenu* menu);
     void OnBatchTimer();

@@ -19,9 +19,11 @@
 #include "app/AppPaths.h"
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
+#include "app/FilterThread.h"
 #include "app/MainFrame.h"
 #include "app/SingleInstance.h"
 #include "app/VaristDoc.h"
+#include "app/VaristFilterDoc.h"
 #include "app/VaristView.h"
 #include "engine/Startup.h"
 #include "imaging/ImageCache.h"
@@ -30,6 +32,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "imaging/ui/DlgHelpers.h"
 #include "platform/sys/SysInfo.h"
 
 std::atomic<bool> bThreadDone{false};
@@ -56,15 +59,6 @@ bool CopyOver(const std::string& from, const std::string& to)
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
 }
-
-// Shows the wait cursor while it lives.
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -252,7 +246,7 @@ void COndavoApp::ShowHelp(const char* topic)
 
 // ---- worker thread ----
 
-bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<void()> work)
+bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<bool()> work)
 {
     if (m_bThreadHeld) {
         MsgBox("BFT:A thread is already running");
@@ -260,10 +254,11 @@ bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<void()> work
     }
     m_iPercentDone = 0;
     bThreadDone = false;
+    m_bWorkFinished = false;
     m_bThreadHeld = true;
     try {
-        m_hFilterThread = std::thread([work = std::move(work)] {
-            work();
+        m_hFilterThread = std::thread([this, work = std::move(work)] {
+            m_bWorkFinished = work();
             bThreadDone = true;
         });
     } catch (const std::system_error&) {
@@ -278,12 +273,27 @@ bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<void()> work
     return true;
 }
 
+bool COndavoApp::BeginFilterThread(CVaristView* view, CRenderJob* job)
+{
+    // A stop meant for earlier work must not end this render.
+    bAbort = 0;
+    return BeginWorkerThread(view, [job] { return FilterThreadProc(job); });
+}
+
 bool COndavoApp::IsIdle() const
 {
     return !IsFilterThreadRunning() && !(m_pMainFrame && m_pMainFrame->IsBatchRunning());
 }
 
-void COndavoApp::OnStop() { bAbort = IsIdle() ? 0 : 1; }
+void COndavoApp::OnStop()
+{
+    bAbort = IsIdle() ? 0 : 1;
+    // A run waiting for its next image has no render to see the flag (and
+    // the next render starts with it cleared): the run ends here.
+    if (bAbort && !IsFilterThreadRunning() && m_pMainFrame)
+        if (CVaristDoc* doc = m_pMainFrame->GetActiveDocument())
+            doc->StopBatch();
+}
 
 void COndavoApp::OnIdle()
 {
@@ -301,8 +311,10 @@ void COndavoApp::OnIdle()
     CVaristView* view = m_pThreadView;
     m_pThreadView = nullptr;
     CVaristDoc* doc = view ? view->GetDocument() : nullptr;
+    // The worker's own outcome: a stop pressed after it finished does not
+    // undo a finished picture, and an effect that failed ends like a stop.
     if (doc)
-        doc->DoGenerationEndedAction(bAbort != 0);
+        doc->DoGenerationEndedAction(!m_bWorkFinished);
     else if (view)
         MsgBox("Could not get document from thread view");
     // An error the worker kept is shown once, even when no end action did.
@@ -352,7 +364,7 @@ bool COndavoApp::RealImportBmp(const char* path)
         MsgBox("OIP:Could not find ObjFil template");
         return false;
     }
-    CVarChildWnd* child = m_pMainFrame->CreateSequenceWindow(std::make_unique<CVaristDoc>());
+    CVarChildWnd* child = m_pMainFrame->CreateSequenceWindow(std::make_unique<CVaristFilterDoc>());
     if (!child->GetDocument()->ReadInBitmapfile(path)) {
         delete child;
         m_pMainFrame->UpdateCommandStates();

@@ -20,7 +20,9 @@
 #include "imaging/AppServices.h"
 #include "platform/sys/WinTypes.h"
 
+class CDADC;
 class CMainFrame;
+class CRenderJob;
 class CSingleInstance;
 class CVaristDoc;
 class CVaristView;
@@ -83,8 +85,13 @@ public:
 
     // ---- worker thread ----
     // Runs work on the one worker thread for view's document; refused with a
-    // message while a worker is held.
-    bool BeginWorkerThread(CVaristView* view, std::function<void()> work);
+    // message while a worker is held. work reports its own outcome: true when
+    // it finished, false when it was stopped or failed; the end action hears
+    // it.
+    bool BeginWorkerThread(CVaristView* view, std::function<bool()> work);
+    // Renders the job on the worker (FilterThreadProc) for view's document;
+    // the job must live until the end action has run.
+    bool BeginFilterThread(CVaristView* view, CRenderJob* job);
     // No worker runs and the active sequence has no Multiple Images run
     // with images to do.
     bool IsIdle() const;
@@ -102,6 +109,12 @@ public:
     int GetOpenSequences() const { return m_iOpenSequences; }
     // A document that counted as an open sequence has ended.
     void OnSequenceClosed();
+    // Previews no longer use image once its document has ended.
+    void ForgetCurrentImage(const CDADC* image)
+    {
+        if (m_pCurrentImage == image)
+            m_pCurrentImage = nullptr;
+    }
     bool IsHostStart() const { return m_szHalvistaFile[0] != '\0'; }
 
     // ---- recent files, logging, placement, version ----
@@ -195,6 +208,7 @@ private:
     std::string m_csInstanceName;
     QTimer m_IdleTimer;
     std::atomic<bool> m_bThreadHeld{false};
+    std::atomic<bool> m_bWorkFinished{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex
 };
 

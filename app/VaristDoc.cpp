@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <QFileDialog>
-#include <QStringList>
-
 #include "app/AppStrings.h"
+#include "app/FileDialogs.h"
 #include "app/MainFrame.h"
 #include "app/OndavoApp.h"
 #include "app/VaristView.h"
@@ -24,36 +22,20 @@ constexpr const char* kOpenFilter =
     "Bitmap   (*.BMP)|*.BMP|Targa    (*.TGA)|*.TGA|Jpeg     (*.JPG)|*.JPG|Pcx      (*.PCX)|*.PCX|PNG      "
     "(*.PNG)|*.PNG|All Files(*.*)|*.PNG;*.TGA;*.BMP;*.JPG;*.PCX|";
 
-// "Label (*.X)|*.X;*.Y|..." as Qt's name filters; each pattern matches in
-// either case.
-QStringList QtNameFilters(const char* filter)
-{
-    const QStringList parts = QString::fromLatin1(filter).split('|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString label = parts[i].left(parts[i].indexOf('(')).trimmed();
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
-            patterns << pattern << pattern.toLower();
-        filters << label + " (" + patterns.join(' ') + ")";
-    }
-    return filters;
-}
-
 // The open-image dialog: a path, or empty when the user cancelled. Keeps
 // the chosen filter in READEXT.
 std::string AskForImageFile(COndavoApp& app)
 {
-    QFileDialog dialog(app.GetMainFrame(), "Select image to open",
-                       QString::fromStdString(app.GetInitialBmpDir()));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QStringList filters = QtNameFilters(kOpenFilter);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(app.GetReadExt()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    app.SetReadExt(static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))));
-    return dialog.selectedFiles().first().toStdString();
+    CFileDialogRequest request;
+    request.title = "Select image to open";
+    request.folder = app.GetInitialBmpDir();
+    request.filter = kOpenFilter;
+    request.selectedFilter = app.GetReadExt();
+    int chosen = request.selectedFilter;
+    const std::string path = AskForFile(app.GetMainFrame(), request, &chosen);
+    if (!path.empty())
+        app.SetReadExt(chosen);
+    return path;
 }
 
 }  // namespace
@@ -62,6 +44,28 @@ std::string DocNameStem(const char* path)
 {
     const std::string name = std::filesystem::path(path ? path : "").filename().string();
     return name.substr(0, name.find('.'));
+}
+
+void CSavedImage::SetData(const std::string& name, int level)
+{
+    if (level != 1 && level != 2 && level != 4) {
+        MsgBox("SetData: Bad iAALevel : %d", level);
+        return;
+    }
+    // Any length: a path of more than 100 characters is as good as another.
+    if (name.empty()) {
+        gLogger.Log(0, "SetData: name too short");
+        return;
+    }
+    m_csFileName = name;
+    m_iAALevel = level;
+}
+
+int CSavedImage::GetSavedName(std::string* name) const
+{
+    if (name)
+        *name = m_csFileName;
+    return m_csFileName.empty() ? 0 : m_iAALevel;
 }
 
 CVaristDoc::CVaristDoc() : m_iAALevel(GetAALevel()) {}
@@ -83,6 +87,11 @@ void CVaristDoc::UpdateTitle(int zoom)
     else
         std::snprintf(text, sizeof text, "%s, (%s), #%d of %d", m_szDocName, GetCurrentFilterName().c_str(),
                       m_iCurrImage, GetEntryCount() - 1);
+    std::string saved;
+    if (m_iCurrImage > 0 && m_iCurrImage < kMaxSequenceEntries &&
+        m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(&saved) > 0)
+        std::snprintf(text, sizeof text, "%s, (%s), saved as:\"%s\"", m_szDocName, GetCurrentFilterName().c_str(),
+                      saved.c_str());
     const std::string composed = std::string(text).size() < kMaxTitleChars ? text : "";
     SetTitle(composed + zoomText);
 }
@@ -135,9 +144,8 @@ bool CVaristDoc::ReadInBitmapfile(const char* givenPath)
                     "the file.");
         return false;
     }
-    const int sameName = app->GetMainFrame() ? app->GetMainFrame()->CountDocumentsNamed(name.c_str()) : 0;
-    if (sameName > 0)
-        name += "-" + std::to_string(sameName);
+    if (app->GetMainFrame())
+        name = app->GetMainFrame()->UniqueDocumentName(name);
     const bool skipWizard = app->IsHostStart() || !app->GetWizOn();
     return SetDocBitmap(std::move(dib), name.c_str(), skipWizard, 0.0, 0, true, true);
 }
@@ -167,6 +175,110 @@ bool CVaristDoc::SetDocBitmap(std::unique_ptr<PackedDib> dib, const char* name, 
     m_pOrgDC = std::make_unique<CDADC>(*canvas);
     m_pView->OnPictureChanged();
     return true;
+}
+
+bool CVaristDoc::IsBusy() const { return IsFilterThreadRunning() || IsBatchRunning(); }
+
+void CVaristDoc::GoBack(int n)
+{
+    if (!CanGoBack(n))
+        return;
+    m_iPrevImage = m_iCurrImage;
+    if (--m_iCurrImage < 0) {
+        MsgBox("OGB: Can't go back");
+        m_iCurrImage = 0;
+    }
+    ShowMovedEntry();
+}
+
+void CVaristDoc::GoForward(int n)
+{
+    if (!CanGoForward(n)) {
+        MsgBox("OGF (%d)\nI just can't go on...", n);
+        return;
+    }
+    if (m_iCurrImage + 1 >= n) {
+        MsgBox("OGF (%d)\nReally odd...", n);
+        return;
+    }
+    m_iPrevImage = m_iCurrImage;
+    ++m_iCurrImage;
+    ShowMovedEntry();
+}
+
+void CVaristDoc::GoToOriginal(int n)
+{
+    if (!CanGoToOriginal(n)) {
+        gLogger.Log(0, "OnToFirst, but nothing in buffer!");
+        return;
+    }
+    m_iPrevImage = m_iCurrImage;
+    m_iCurrImage = 0;
+    ShowMovedEntry();
+}
+
+void CVaristDoc::GoToLast(int n)
+{
+    if (!CanGoToLast(n)) {
+        MsgBox("OnToLast failed");
+        return;
+    }
+    m_iPrevImage = m_iCurrImage;
+    m_iCurrImage = n - 1;
+    ShowMovedEntry();
+}
+
+void CVaristDoc::GoTo(int index)
+{
+    m_iPrevImage = m_iCurrImage;
+    m_iCurrImage = index;
+    ShowMovedEntry();
+}
+
+void CVaristDoc::ShowMovedEntry()
+{
+    SetSpecFromCurrentIndex();
+    m_GenMode = kRedisplayGen;
+    RedrawCurrentImage();
+}
+
+void CVaristDoc::RedrawCurrentImage()
+{
+    if (m_iCurrImage != 0 || IsFilterThreadRunning())
+        return;
+    CDADC* canvas = GetDrawingCanvas();
+    if (!canvas || !m_pOrgDC)
+        return;
+    canvas->CopyFrom(*m_pOrgDC);
+    m_pView->OnPictureChanged();
+}
+
+CVaristView* CVaristDoc::GetView() const
+{
+    if (!m_pView)
+        MsgBox("GV:Cannot get Varist view");
+    return m_pView;
+}
+
+CDADC* CVaristDoc::GetDrawingCanvas() const { return m_pView ? m_pView->GetDrawingCanvas() : nullptr; }
+
+bool CVaristDoc::SaveModified()
+{
+    if (m_iCurrImage == 0 || !IsModified())
+        return true;
+    // A start by the host picture program asks to save to the host; that
+    // joins with the host exchange.
+    if (m_iCurrImage < kMaxSequenceEntries && m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(nullptr) > 0)
+        return true;
+    UpdateTitle(100);
+    switch (YesNoCancelBox("Save this image:\n%s?", GetTitle().c_str())) {
+    case IDYES:
+        return m_pView && m_pView->SaveImage();
+    case IDCANCEL:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool CVaristDoc::CanCloseFrame()

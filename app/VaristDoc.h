@@ -8,6 +8,7 @@
 // render's end.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,32 @@ enum : int {
 
 // Entries a sequence holds at most (the original and 26 images).
 constexpr int kMaxSequenceEntries = 27;
+// The re-render modes of m_GenMode besides NOGEN and NEWGEN.
+constexpr int kRedisplayGen = 2;
+constexpr int kRerenderGen = 4;
+
+// The file an entry was saved to, and its quality level then.
+class CSavedImage {
+public:
+    // Any non-empty name; a level other than 1, 2 or 4 or an empty name is
+    // refused with a message and stores nothing.
+    void SetData(const std::string& name, int level);
+    // The level, or 0 with an empty name when the entry was never saved.
+    int GetSavedName(std::string* name) const;
+
+    std::string m_csFileName;
+    int m_iAALevel = 1;
+};
+
+// The navigation tests with n entries (the original included) and the
+// index on show; busy: a worker runs or a Multiple Images run has images
+// to do. The command rules use them too.
+struct CNavTests {
+    static bool CanGoBack(bool busy, int n, int current) { return !busy && n >= 2 && current > 0; }
+    static bool CanGoForward(bool busy, int n, int current) { return !busy && n >= 2 && current + 1 != n; }
+    static bool CanGoToOriginal(bool busy, int n, int current) { return !busy && n > 0 && current > 0; }
+    static bool CanGoToLast(bool busy, int n, int current) { return !busy && n > 0 && current + 1 != n; }
+};
 
 class CVaristDoc {
 public:
@@ -41,6 +68,8 @@ public:
     virtual bool IsBatchRunning() const { return false; }
     // The next image of a Multiple Images run.
     virtual void StartNextBatchImage() {}
+    // Ends the Multiple Images run.
+    virtual void StopBatch() {}
     // The current effect can write vector output.
     virtual bool CurrentEffectHasVectors() const { return false; }
     virtual std::string GetCurrentFilterName() const { return "Unknown Filter"; }
@@ -50,8 +79,27 @@ public:
     virtual void UpdateTitle(int zoom);
     // The end of a render the worker ran for this document.
     virtual void DoGenerationEndedAction(bool bAbort) { (void)bAbort; }
-    // Asked before the window closes; false keeps it open.
-    virtual bool SaveModified() { return true; }
+    // Asked before the window closes; false keeps it open. Asks whether to
+    // save a generated, modified entry that was never saved.
+    virtual bool SaveModified();
+    // The current specification becomes a copy of entry m_iCurrImage.
+    virtual void SetSpecFromCurrentIndex() {}
+    // Shows entry m_iCurrImage: the original at once, another entry from the
+    // cache or rendered again.
+    virtual void RedrawCurrentImage();
+
+    // ---- navigation ----
+    bool IsBusy() const;
+    bool CanGoBack(int n) const { return CNavTests::CanGoBack(IsBusy(), n, m_iCurrImage); }
+    bool CanGoForward(int n) const { return CNavTests::CanGoForward(IsBusy(), n, m_iCurrImage); }
+    bool CanGoToOriginal(int n) const { return CNavTests::CanGoToOriginal(IsBusy(), n, m_iCurrImage); }
+    bool CanGoToLast(int n) const { return CNavTests::CanGoToLast(IsBusy(), n, m_iCurrImage); }
+    void GoBack(int n);
+    void GoForward(int n);
+    void GoToOriginal(int n);
+    void GoToLast(int n);
+    // The caller checks the index.
+    void GoTo(int index);
 
     // Opens an image file (null: asks for one) as this new sequence.
     virtual bool ReadInBitmapfile(const char* path);
@@ -63,7 +111,11 @@ public:
     bool CanCloseFrame();
     // The end of the document when its window closes: the open-sequence
     // count goes down.
-    void OnCloseDocument();
+    virtual void OnCloseDocument();
+    bool IsClosed() const { return m_bClosed; }
+    CVaristView* GetView() const;
+    // The drawing canvas of the view (null without one).
+    CDADC* GetDrawingCanvas() const;
 
     const char* GetDocName() const { return m_szDocName; }
     const std::string& GetTitle() const { return m_Title; }
@@ -77,7 +129,13 @@ public:
     int m_iPrevImage = 0;
     int m_GenMode = NOGEN;
     char m_szDocName[256] = {};
+    std::array<CSavedImage, kMaxSequenceEntries> m_SavedImages;
+    std::string m_szVectorFile;
     std::unique_ptr<CDADC> m_pOrgDC;
+
+protected:
+    // The move's end: the new entry's specification, then its picture.
+    void ShowMovedEntry();
 
 private:
     std::string m_Title;

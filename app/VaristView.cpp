@@ -12,6 +12,7 @@
 #include "app/CanvasImage.h"
 #include "app/ChildFrame.h"
 #include "app/Commands.h"
+#include "app/FileDialogs.h"
 #include "app/MainFrame.h"
 #include "app/OndavoApp.h"
 #include "app/VaristDoc.h"
@@ -19,10 +20,15 @@
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Utils.h"
+#include "imaging/ui/DlgHelpers.h"
 
 namespace {
 
 constexpr int kPreviewWidth = 75;
+constexpr const char* kSaveFilter =
+    "Bitmap   (*.BMP)|*.BMP|Targa    (*.TGA)|*.TGA|Jpeg     (*.JPG)|*.JPG|Pcx      (*.PCX)|*.PCX|PNG      "
+    "(*.PNG)|*.PNG|";
+constexpr int kSaveFormats = 5;
 // Main window client size assumed when there is no main window (tools).
 constexpr SIZE kDefaultClient(800, 600);
 
@@ -196,6 +202,52 @@ void CVaristView::OnDocumentTitleChanged()
         TheApp()->GetMainFrame()->UpdateFrameTitle();
 }
 
+bool CVaristView::SaveImage()
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "SaveImage: Bad Draw Pointer");
+        return false;
+    }
+    COndavoApp* app = TheApp();
+    if (!app || !m_pDoc)
+        return false;
+    CFileDialogRequest request;
+    request.title = "Save image";
+    request.save = true;
+    request.folder = app->GetInitialBmpDir();
+    request.filter = kSaveFilter;
+    request.selectedFilter = KeepWithinRange(app->GetSaveExt(), 0, kSaveFormats - 1);
+    request.proposedName = m_pDoc->m_iCurrImage > 0
+                               ? std::string(m_pDoc->GetDocName()) + "-" + std::to_string(m_pDoc->m_iCurrImage)
+                               : std::string(m_pDoc->GetDocName());
+    const std::string path = AskForFile(app->GetMainFrame(), request);
+    return !path.empty() && SaveImageTo(path);
+}
+
+bool CVaristView::SaveImageTo(const std::string& path)
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "SaveImage: Bad Draw Pointer");
+        return false;
+    }
+    bool written = false;
+    {
+        const CWaitCursor wait;
+        written = m_pDrwDC->WriteImageFile(path.c_str());
+    }
+    if (!written)
+        return false;
+    if (m_pDoc) {
+        const int index = m_pDoc->m_iCurrImage;
+        if (index >= 0 && index < kMaxSequenceEntries)
+            m_pDoc->m_SavedImages[static_cast<size_t>(index)].SetData(path, m_pDoc->m_iAALevel);
+        m_pDoc->UpdateTitle(m_iZoomPcent);
+    }
+    if (TheApp())
+        TheApp()->SetSaveExtFromPath(path.c_str());
+    return true;
+}
+
 QSize CVaristView::ZoomedSize() const
 {
     if (!m_pDrwDC)
@@ -253,8 +305,12 @@ void CVaristView::mousePressEvent(QMouseEvent* event)
 {
     // A click stops a Multiple Images run: the render under way and the run.
     const bool button = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
-    if (button && m_pDoc && m_pDoc->IsBatchRunning())
+    if (button && m_pDoc && m_pDoc->IsBatchRunning()) {
         bAbort = 1;
+        // Between two images no render sees the flag.
+        if (!IsFilterThreadRunning())
+            m_pDoc->StopBatch();
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 

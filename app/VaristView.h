@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -56,6 +57,14 @@ public:
     void SetFrameSize(int w, int h);
     // The document's title changed: the frames show it.
     void OnDocumentTitleChanged();
+
+    // Save image file: asks for a file (the five written formats) and
+    // writes the image on show; false when nothing was written.
+    bool SaveImage();
+    // Writes the image on show to path (its format from the extension) and
+    // records it as the current entry's file; false after the writer's
+    // message.
+    bool SaveImageTo(const std::string& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

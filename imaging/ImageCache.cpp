@@ -262,6 +262,18 @@ void UpdateCacheAccess(const std::string& file)
     gLogger.Log(2, "***UCA***: Could not find <%s> in Cache\n", file.c_str());
 }
 
+void RemoveCachedImage(const char* docName, int index, int level)
+{
+    std::string file;
+    if (!MakeCacheFilename(file, docName, index, level, 0, 0, 0, 0, 0))
+        return;
+    if (FileExists(file.c_str()) && std::remove(file.c_str()) != 0)
+        gLogger.Log(1, "Could not remove cache image:\n<%s>", file.c_str());
+    for (int i = 0; i < iCacheSize; ++i)
+        if (CacheArray[static_cast<size_t>(i)].m_csFile == file)
+            Empty(CacheArray[static_cast<size_t>(i)]);
+}
+
 void RemoveDocCacheFiles(const char* docName)
 {
     if (!docName)

@@ -47,6 +47,9 @@ void AddToCacheArray(const std::string& file, const char* docName);
 // Deletes the least recently used file when every entry is taken.
 void RemoveLRU();
 void UpdateCacheAccess(const std::string& file);
+// Deletes the entry's cache file (whether registered or left over) and
+// empties its registration, so the entry is rendered afresh.
+void RemoveCachedImage(const char* docName, int index, int level);
 // Deletes every file of the document (exactly this key) and empties its entries.
 void RemoveDocCacheFiles(const char* docName);
 

@@ -15,10 +15,9 @@
 #include <QVBoxLayout>
 
 #include "app/CanvasImage.h"
-#include "engine/AAMixBlit.h"
 #include "engine/FilSpec.h"
 #include "engine/Filter.h"
-#include "engine/FilterArgs.h"
+#include "engine/PreviewRender.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
@@ -76,14 +75,6 @@ private:
 
     CMessageSink* m_pPrevious;
     std::vector<Box> m_Boxes;
-};
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
 // Numbers the control and stacks it in the panel.
@@ -383,28 +374,14 @@ bool CPrevControl::Render(CFilter* effect)
     const std::unique_ptr<CDADC> thumbnail(CDADC::CreateThumbnailCDADC(source, m_iPreviewSide));
     if (!thumbnail || !thumbnail->IsValid())
         return false;
-    const SIZE size = thumbnail->GetSize();
-    const int scale = m_bTwoTimes ? 2 : 1;
-    auto drawing = std::make_unique<CDADC>(size);
-    const auto filter = std::make_unique<CDADC>(SIZE(size.cx * scale, size.cy * scale));
-
-    CFilterArgs args;
-    args.m_HsvColor = m_HsvColor;
-    args.pdcIn = thumbnail.get();
-    args.pdcDrw = drawing.get();
-    args.pdcFil = filter.get();
-    args.piPercent = nullptr;
-    // A stop raised for earlier work must not cut the preview short.
-    bAbort = 0;
-    SeedRandom(static_cast<unsigned>(m_iSeed));
-    const bool ok = effect->Apply(&args);
-    bAbort = 0;
+    std::unique_ptr<CDADC> drawing =
+        RenderSmallPicture(effect, m_HsvColor, m_MixSpec, m_iSeed, thumbnail.get(), m_bTwoTimes ? 2 : 1);
     ++m_iRenderCount;
-    if (!ok) {
+    if (!drawing) {
         gLogger.Log(0, "Preview application of filter failed");
         return false;
     }
-    AAMixBlit(drawing.get(), filter.get(), thumbnail.get(), &m_MixSpec, nullptr);
+    const SIZE size = thumbnail->GetSize();
     m_pPicture = std::move(drawing);
     m_PictureSize = size;
     SetPictureRect(size);

@@ -73,6 +73,10 @@ bool ReadLeadingInt(const QString& text, int* out)
     return true;
 }
 
+CWaitCursor::CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+CWaitCursor::~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+
 void SetDlgItemId(QWidget* control, int id)
 {
     if (!control)

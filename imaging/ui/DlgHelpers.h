@@ -42,6 +42,15 @@ enum class CtlEvent {
 constexpr int ANSI_CHARSET = 0;
 constexpr int SYMBOL_CHARSET = 2;
 
+// Shows the wait cursor while it lives.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
 void SetDlgItemId(QWidget* control, int id);
 // The control's id, 0 when it has none.
 int GetDlgItemId(const QWidget* control);

@@ -167,6 +167,29 @@ TEST_F(ImageCache, DocumentsDeleteOnlyTheirOwnFiles)
     EXPECT_FALSE(RestoreCachedImage(&restored, "Picture.bmp", 1, 1, 0, 0, 0, 0, 0));
 }
 
+TEST_F(ImageCache, ARemovedEntryIsRenderedAfreshAndLeftOversGoToo)
+{
+    const std::string kept = Cache("doc", 1);
+    const std::string removed = Cache("doc", 2);
+    RemoveCachedImage("doc", 2, 1);
+    EXPECT_FALSE(std::filesystem::exists(removed));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(CacheArray[1].m_Time, 0);
+    CDADC other(5, 4, RGB(1, 2, 3));
+    CacheImage(&other, "doc", 2, 1, 0, 0, 0, 0, 0);
+    CDADC restored(SIZE(5, 4));
+    ASSERT_TRUE(RestoreCachedImage(&restored, "doc", 2, 1, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(SamePixels(restored, other));
+
+    // A file no entry registers (left over) goes as well.
+    std::string stray;
+    ASSERT_TRUE(MakeCacheFilename(stray, "doc", 3, 2, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(m_Picture.WriteBmpFile(stray.c_str()));
+    RemoveCachedImage("doc", 3, 2);
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_TRUE(m_Boxes.messages.empty());
+}
+
 TEST_F(ImageCache, AFailedWriteStopsCachingButNotRestoring)
 {
     const std::string kept = Cache("doc", 1);

@@ -8,8 +8,11 @@
 #include <optional>
 #include <string>
 
+#include <functional>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "imaging/DADC.h"
 #include "platform/sys/SettingsStore.h"
@@ -98,3 +101,28 @@ bool PumpEventsUntil(Done done, int ms = 3000)
     }
     return true;
 }
+
+// While it lives, every modal dialog of type T that opens is answered by
+// act (which must close it), however deep in nested event loops.
+template <typename T>
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(T*)> act) : m_Act(std::move(act))
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                ++answered;
+                m_Act(dialog);
+            }
+        });
+        m_Timer.start(5);
+    }
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    int answered = 0;
+
+private:
+    std::function<void(T*)> m_Act;
+    QTimer m_Timer;
+};

@@ -33,7 +33,7 @@
 #include "app/VaristView.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Progress.h"
-#include "ui/AppTestSupport.h"
+#include "ui/AppFixture.h"
 
 namespace {
 
@@ -53,31 +53,8 @@ public:
     bool lastAbort = false;
 };
 
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public AppFixture {
 protected:
-    AppShellTest()
-    {
-        InstallAppServices(&app);
-        app.SetInstanceName(instanceName);
-    }
-    ~AppShellTest() override
-    {
-        app.ExitInstance();
-        InstallAppServices(nullptr);
-    }
-
-    // The start-up of a normal run, with the window at a known size.
-    CMainFrame* Start()
-    {
-        EXPECT_TRUE(app.InitInstance({"varistel"}));
-        CMainFrame* frame = app.GetMainFrame();
-        frame->showNormal();
-        frame->resize(900, 640);
-        return frame;
-    }
-
-    bool Enabled(int id) const { return app.GetMainFrame()->ActionsOf(id).front()->isEnabled(); }
-
     CVarChildWnd* ActiveChild() const { return app.GetMainFrame()->GetActiveChild(); }
 
     // Opens a picture as a sequence of a document of the test's own.
@@ -93,11 +70,6 @@ protected:
         app.GetMainFrame()->UpdateCommandStates();
         return doc;
     }
-
-    const std::string instanceName = "varist-shell-test-" + std::to_string(getpid());
-    AppSandbox sandbox;
-    MessageRecorder messages;
-    COndavoApp app;
 };
 
 }  // namespace
@@ -169,11 +141,8 @@ TEST_F(AppShellTest, OpenedPicturesBecomeSequenceWindowsWithTheirCommands)
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : {ID_BACK, ID_BACK_KEY, ID_FORWARD, ID_TO_LAST, ID_TO_ORIGINAL, ID_STOP})
         EXPECT_FALSE(Enabled(id)) << id;
-    // The rule lets Choose Effect run; the effects are not there yet.
-    EXPECT_TRUE(IsCommandEnabledBy(ID_CHOOSE_EFFECT, frame->GetCommandState()));
-    EXPECT_FALSE(frame->IsCommandAvailable(ID_CHOOSE_EFFECT));
-    EXPECT_FALSE(Enabled(ID_CHOOSE_EFFECT));
-    EXPECT_FALSE(frame->ExecuteCommand(ID_CHOOSE_EFFECT));
+    EXPECT_EQ(chooser.answered, 1);
+    EXPECT_TRUE(Enabled(ID_CHOOSE_EFFECT));
 
     EXPECT_TRUE(frame->ExecuteCommand(ID_ZOOM_OUT));
     EXPECT_EQ(child->GetView()->GetZoom(), 95);
@@ -230,6 +199,7 @@ TEST_F(AppShellTest, DroppedFilesOpenTheFirstOneAndWaitForTheRenderToEnd)
     ASSERT_TRUE(app.BeginWorkerThread(ActiveChild()->GetView(), [] {
         while (!bAbort)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return false;
     }));
     messages.messages.clear();
     frame->OnDropFiles({QString::fromStdString(first)});
@@ -255,12 +225,13 @@ TEST_F(AppShellTest, ARenderShowsItsProgressRefusesClosingAndStopsOnRequest)
         started = true;
         while (!bAbort)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return false;
     }));
     EXPECT_FALSE(frame->GetProgressBar()->isHidden());
     for (int id : {ID_OPEN_IMAGE, ID_ZOOM_IN, ID_FILE_CLOSE, ID_APP_EXIT})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(ID_STOP));
-    EXPECT_FALSE(app.BeginWorkerThread(child->GetView(), [] {}));
+    EXPECT_FALSE(app.BeginWorkerThread(child->GetView(), [] { return true; }));
     EXPECT_TRUE(messages.Saw("BFT:A thread is already running"));
 
     go = true;
