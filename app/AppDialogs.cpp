@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kIconArea = 1020;
 constexpr int kIconSide = 64;
-// Above this many pixels level 4 asks before it is taken.
-constexpr long long kLargeImagePixels = 786431;
-constexpr long long kBytesPerPixelAtLevel4 = 48;
 
 }  // namespace
 
@@ -58,38 +55,3 @@ COptions::COptions(QWidget* parent) : CTableDialog(parent)
 
 void COptions::OnHelp() { AppServices().ShowHelp("HIDD_OLVEX_OPT_DLG"); }
 
-CAASetDlg::CAASetDlg(QWidget* parent) : CTableDialog(parent)
-{
-    setWindowTitle("Image Quality (Anti Alias)");
-    BuildControls({
-        ctl::Group("Quality"),
-            ctl::Radio(kNormal, "&Normal (Uses less memory)", &m_iAALevel, 1),
-            ctl::Radio(kHigh, "&High (uses more memory)", &m_iAALevel, 2),
-        ctl::End(),
-        ctl::Text(0, "Smaller images (less than 900 pixels wide) benefit most from High image quality"),
-    });
-    AddButtonBox(false);
-}
-
-void CAASetDlg::OnInitDialog()
-{
-    if (m_iAALevel != 1 && m_iAALevel != 2 && m_iAALevel != 4) {
-        MsgBox("DDE:Bad AA level=%d", m_iAALevel);
-        m_iAALevel = 1;
-        LoadControls();
-    }
-}
-
-void CAASetDlg::accept()
-{
-    const long long pixels = static_cast<long long>(m_iImageWidth) * m_iImageHeight;
-    if (m_iAALevel == 4 && pixels > kLargeImagePixels) {
-        const int megabytes = static_cast<int>(pixels * kBytesPerPixelAtLevel4 / 1048576);
-        if (YesNoBox("This image is large and at High image quality\nwill occupy %d MBytes of memory.\n\nUsually, at "
-                     "large image sizes like this, Normal or\nMedium image quality settings are acceptable.\n\n"
-                     "Click:\n      Yes to continue anyway,\n      No to return to the image quality dialog.",
-                     megabytes) != IDYES)
-            return;
-    }
-    CTableDialog::accept();
-}

@@ -32,24 +32,3 @@ protected:
     void OnHelp() override;
 };
 
-// The image quality of a sequence: the supersampling level (1 Normal, 2
-// High; 4 is kept though no button shows it) for an image of the given
-// size; the caller fills the fields and takes the level back after OK.
-class CAASetDlg : public CTableDialog {
-    Q_OBJECT
-public:
-    static constexpr int kNormal = 1035;
-    static constexpr int kHigh = 1036;
-
-    explicit CAASetDlg(QWidget* parent = nullptr);
-
-    int m_iAALevel = 1;
-    int m_iImageWidth = 10;
-    int m_iImageHeight = 10;
-
-    // OK closes unless level 4 on a large image is not confirmed.
-    void accept() override;
-
-protected:
-    void OnInitDialog() override;
-};

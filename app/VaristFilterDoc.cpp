@@ -1,5 +1,7 @@
 #include "app/VaristFilterDoc.h"
 
+#include "app/QualityDlg.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -496,12 +498,9 @@ void CVaristFilterDoc::OnImageQuality()
         return;
     }
     const CDADC* canvas = GetDrawingCanvas();
-    CAASetDlg dialog(MainFrame());
-    dialog.m_iImageWidth = canvas ? canvas->Width() : 10;
-    dialog.m_iImageHeight = canvas ? canvas->Height() : 10;
-    dialog.m_iAALevel = m_iAALevel;
-    if (dialog.exec() == QDialog::Accepted)
-        SetImageQuality(dialog.m_iAALevel);
+    int level = m_iAALevel;
+    if (CAASetDlg::EditQuality(&level, canvas ? canvas->Width() : 10, canvas ? canvas->Height() : 10, MainFrame()))
+        SetImageQuality(level);
 }
 
 void CVaristFilterDoc::SetImageQuality(int level)

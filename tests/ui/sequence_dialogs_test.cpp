@@ -106,44 +106,6 @@ TEST(SequenceOverview, ShowsFiveCellsAroundTheCurrentEntryAndClosesOnAClickedOne
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(ImageQualityDialog, RepairsABadLevelAndAsksBeforeLevel4OnALargeImage)
-{
-    MessageRecorder messages(IDNO);
-    FakeUiServices services;
-    CAASetDlg bad;
-    bad.m_iAALevel = 3;
-    bad.show();
-    EXPECT_TRUE(messages.Saw("DDE:Bad AA level=3"));
-    EXPECT_EQ(bad.m_iAALevel, 1);
-    EXPECT_TRUE(ItemOf<QRadioButton>(&bad, CAASetDlg::kNormal)->isChecked());
-    ItemOf<QRadioButton>(&bad, CAASetDlg::kHigh)->click();
-    EXPECT_EQ(bad.m_iAALevel, 2);
-
-    CAASetDlg large;
-    large.m_iAALevel = 4;
-    large.m_iImageWidth = 1024;
-    large.m_iImageHeight = 768;
-    large.show();
-    EXPECT_FALSE(ItemOf<QRadioButton>(&large, CAASetDlg::kNormal)->isChecked());
-    EXPECT_FALSE(ItemOf<QRadioButton>(&large, CAASetDlg::kHigh)->isChecked());
-    large.accept();
-    EXPECT_TRUE(messages.Saw("will occupy 36 MBytes of memory"));
-    EXPECT_TRUE(large.isVisible());
-    messages.answer = IDYES;
-    large.accept();
-    EXPECT_EQ(large.result(), QDialog::Accepted);
-
-    messages.messages.clear();
-    CAASetDlg small;
-    small.m_iAALevel = 4;
-    small.m_iImageWidth = 1000;
-    small.m_iImageHeight = 700;
-    small.show();
-    small.accept();
-    EXPECT_EQ(small.result(), QDialog::Accepted);
-    EXPECT_TRUE(messages.messages.empty());
-}
-
 TEST(EffectChooser, OpensOnTheGivenSpecificationWithFifteenExamplesOfEveryBuiltEffect)
 {
     MessageRecorder messages;
