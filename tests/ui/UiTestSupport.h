@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -93,10 +94,13 @@ void WhenModalOpens(std::function<void(T*)> act)
     });
 }
 
-// With VARIST_SCREENSHOTS=<folder> set, keeps a picture of the widget as
-// <folder>/<name>.png to look at.
+// Keeps a picture of the widget as <folder>/<name>.png to look at: the
+// folder VARIST_SCREENSHOTS names, else screenshots/ in the build's test
+// folder.
 inline void SaveScreenshot(QWidget* widget, const char* name)
 {
-    if (const char* folder = std::getenv("VARIST_SCREENSHOTS"))
-        widget->grab().save(QString("%1/%2.png").arg(folder, name));
+    const char* chosen = std::getenv("VARIST_SCREENSHOTS");
+    const QString folder = chosen ? QString(chosen) : QString("screenshots");
+    QDir().mkpath(folder);
+    widget->grab().save(QString("%1/%2.png").arg(folder, name));
 }
