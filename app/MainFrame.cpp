@@ -20,8 +20,10 @@
 #include "app/AppDialogs.h"
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
+#include "app/Hints.h"
 #include "app/Icons.h"
 #include "app/OndavoApp.h"
+#include "app/PluginInstall.h"
 #include "app/VaristDoc.h"
 #include "app/VaristFilterDoc.h"
 #include "app/VaristView.h"
@@ -316,6 +318,9 @@ void CMainFrame::RegisterBuiltCommands()
         CAboutDlg about(this);
         about.exec();
     });
+    SetCommandHandler(ID_INSTALL_PLUGIN, [] { InstallAsPlugin(); });
+    SetCommandHandler(ID_TIP, [this] { m_App.OnTipOfTheDay(); });
+    SetCommandHandler(ID_UNDO_NOTICE, [this] { ShowCtrlZHint(this); });
     SetCommandHandler(ID_OLVEX_OPTIONS, [this] { m_App.OnOptions(); });
     SetCommandHandler(ID_VIEW_TOOLBAR, [this] { m_pToolBar->setVisible(m_pToolBar->isHidden()); });
     SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); });
@@ -346,6 +351,10 @@ void CMainFrame::RegisterSequenceCommands()
     RegisterDocCommand(ID_TO_ORIGINAL, [](CVaristFilterDoc* doc) { doc->GoToOriginal(doc->GetEntryCount()); });
     RegisterDocCommand(ID_TO_LAST, [](CVaristFilterDoc* doc) { doc->GoToLast(doc->GetEntryCount()); });
     RegisterDocCommand(ID_OVERVIEW, [](CVaristFilterDoc* doc) { doc->OnOverview(); });
+    SetCommandHandler(ID_IMAGE_PROPERTIES, [this] {
+        if (CVaristDoc* doc = GetActiveDocument())
+            doc->OnImageProperties();
+    });
     RegisterDocCommand(ID_IMAGE_QUALITY, [](CVaristFilterDoc* doc) { doc->OnImageQuality(); });
     RegisterDocCommand(ID_CHOOSE_EFFECT, [](CVaristFilterDoc* doc) { doc->OnSetFilter(); });
     RegisterDocCommand(ID_EFFECT_SETTINGS, [](CVaristFilterDoc* doc) { doc->OnEffectSettings(); });

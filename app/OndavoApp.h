@@ -128,6 +128,10 @@ public:
     void RecordPlacement(const RECT& normalRect, int showState);
     static std::string GetVersionText();
     void OnOptions();
+    // The tip of the day; its OK stores the next tip's number.
+    void OnTipOfTheDay();
+    // The once-only offer to install the plug-in (PLUGINSINSTALLED).
+    void OfferPluginInstall();
 
     // ---- settings accessors ----
     int GetReadExt() const { return m_iReadExt; }

@@ -75,6 +75,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    bool AskToReduce(const CDADC& canvas, SIZE* newSize);
     // Scroll ranges and steps for the zoomed picture.
     void UpdateScrollSizes();
     // The zoom a new sequence opens at in the main window's client area.
