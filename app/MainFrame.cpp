@@ -22,6 +22,7 @@
 #include "app/ChildFrame.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
+#include "app/MultiImages.h"
 #include "app/OndavoApp.h"
 #include "app/PluginInstall.h"
 #include "app/VaristDoc.h"
@@ -318,6 +319,14 @@ void CMainFrame::RegisterBuiltCommands()
         CAboutDlg about(this);
         about.exec();
     });
+    SetCommandHandler(ID_EDIT_PASTE, [this] { m_App.OnEditPaste(0.0, 0, true); });
+    SetCommandHandler(ID_PASTE_BORDERED, [this] { m_App.OnPasteBordered(); });
+    SetCommandHandler(ID_PASTE_RESIZED, [this] { m_App.ResizeAndPaste(); });
+    SetCommandHandler(ID_NEW_GRADIENT, [this] { m_App.OnNewGradientImage(); });
+    SetCommandHandler(ID_MAGIC_FRAMER, [this] { m_App.OnMagicFramer(); });
+    RegisterViewCommand(ID_EDIT_COPY, [](CVaristView* view) { view->CopyBordered(0.0, 0); });
+    RegisterViewCommand(ID_COPY_BORDERED, [](CVaristView* view) { view->OnCopyBordered(); });
+    RegisterViewCommand(ID_COPY_PASTE_INTERNAL, [](CVaristView* view) { view->OnCopyPasteInternal(); });
     SetCommandHandler(ID_INSTALL_PLUGIN, [] { InstallAsPlugin(); });
     SetCommandHandler(ID_TIP, [this] { m_App.OnTipOfTheDay(); });
     SetCommandHandler(ID_UNDO_NOTICE, [this] { ShowCtrlZHint(this); });
@@ -359,6 +368,7 @@ void CMainFrame::RegisterSequenceCommands()
     RegisterDocCommand(ID_CHOOSE_EFFECT, [](CVaristFilterDoc* doc) { doc->OnSetFilter(); });
     RegisterDocCommand(ID_EFFECT_SETTINGS, [](CVaristFilterDoc* doc) { doc->OnEffectSettings(); });
     RegisterDocCommand(ID_WIZARD, [](CVaristFilterDoc* doc) { doc->DoAllRandom(false); });
+    RegisterDocCommand(ID_MULTIPLE_IMAGES, [](CVaristFilterDoc* doc) { StartMultiF7(doc, true); });
     RegisterDocCommand(ID_VARIATIONS, [](CVaristFilterDoc* doc) { doc->OnVariations(); });
     RegisterDocCommand(ID_TWIDDLE, [](CVaristFilterDoc* doc) { doc->OnTwiddle(); });
     RegisterDocCommand(ID_VIGNETTE, [](CVaristFilterDoc* doc) { doc->DoAllRandom(true); });

@@ -408,12 +408,17 @@ bool COndavoApp::RealImportBmp(const char* path)
         m_pMainFrame->UpdateCommandStates();
         return false;
     }
+    ShowNewSequence(child);
+    return true;
+}
+
+void COndavoApp::ShowNewSequence(CVarChildWnd* child)
+{
     ++m_iOpenSequences;
     child->show();
     m_pMainFrame->GetMdiArea()->setActiveSubWindow(child);
     m_pMainFrame->UpdateFrameTitle();
     m_pMainFrame->UpdateCommandStates();
-    return true;
 }
 
 void COndavoApp::OnSequenceClosed()

@@ -1,16 +1,21 @@
 #include "app/VaristView.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "app/AppStrings.h"
+#include "app/BorderDlg.h"
 #include "app/CanvasImage.h"
 #include "app/ChildFrame.h"
+#include "app/ClipboardImage.h"
 #include "app/Commands.h"
 #include "app/FileDialogs.h"
 #include "app/GrafWizDlg.h"
@@ -84,6 +89,7 @@ namespace {
 
 constexpr int kLargeSide = 2100;
 constexpr int kMaxWidth = 8500;
+constexpr int kMinCopySide = 20;
 
 // The widest canvas a sequence takes; the height keeps the proportions.
 SIZE CapWidth(SIZE size)
@@ -146,6 +152,63 @@ CDADC* CVaristView::CreateViewBitmap(const PackedDib* dib, bool skipWizard, doub
     OnPictureChanged();
     FitToMainWindow();
     return m_pDrwDC.get();
+}
+
+bool CVaristView::CopyBordered(double percent, COLORREF colour)
+{
+    if (!m_pDrwDC)
+        return false;
+    const SIZE size = m_pDrwDC->GetSize();
+    const int border = TruncToInt(PercentOfDiagonal(KeepWithinRange(percent, 0.0, kMaxBorderPercent), size));
+    const int w = size.cx + 2 * border;
+    const int h = size.cy + 2 * border;
+    if (w < kMinCopySide || h < kMinCopySide)
+        return false;
+    VicImage image;
+    const int code = image.Allocate(w, h);
+    if (code == kVicErrNoMemory) {
+        gLogger.Log(0, "Vic32, CopyBordered, insufficient memory\nTry closing some documents or images");
+        return false;
+    }
+    if (code != 0) {
+        gLogger.Log(0, "Vic32, OnEditCopyBordered(%d,%d),\nallocimage() error: %d", w, h, code);
+        return false;
+    }
+    {
+        const CWaitCursor wait;
+        if (border > 0)
+            FillVicImage(&image, colour);
+        for (int y = 0; y < size.cy; ++y)
+            std::memcpy(image.Row(y + border) + static_cast<size_t>(border) * 3, m_pDrwDC->Row(y),
+                        static_cast<size_t>(size.cx) * 3);
+    }
+    if (!PutImageOnClipboard(image)) {
+        gLogger.Log(0, "Could not open clipboard");
+        return false;
+    }
+    return true;
+}
+
+void CVaristView::OnCopyBordered()
+{
+    COndavoApp* app = TheApp();
+    if (!app || !m_pDrwDC)
+        return;
+    double percent = app->GetBorderPercent();
+    COLORREF colour = app->GetBorderColor();
+    if (!CBordDlg::EditBorder(&percent, &colour, app->GetMainFrame()))
+        return;
+    CopyBordered(percent, colour);
+    app->SetBorder(percent, colour);
+}
+
+void CVaristView::OnCopyPasteInternal()
+{
+    // A copy that did nothing would paste whatever the clipboard held before.
+    if (CopyBordered(0.0, 0) && TheApp())
+        TheApp()->OnEditPaste(0.0, 0, true);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
 }
 
 int CVaristView::GetWidth() const
