@@ -20,8 +20,11 @@
 #include "app/AppDialogs.h"
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
+#include "app/Hints.h"
 #include "app/Icons.h"
+#include "app/MultiImages.h"
 #include "app/OndavoApp.h"
+#include "app/PluginInstall.h"
 #include "app/VaristDoc.h"
 #include "app/VaristFilterDoc.h"
 #include "app/VaristView.h"
@@ -316,6 +319,17 @@ void CMainFrame::RegisterBuiltCommands()
         CAboutDlg about(this);
         about.exec();
     });
+    SetCommandHandler(ID_EDIT_PASTE, [this] { m_App.OnEditPaste(0.0, 0, true); });
+    SetCommandHandler(ID_PASTE_BORDERED, [this] { m_App.OnPasteBordered(); });
+    SetCommandHandler(ID_PASTE_RESIZED, [this] { m_App.ResizeAndPaste(); });
+    SetCommandHandler(ID_NEW_GRADIENT, [this] { m_App.OnNewGradientImage(); });
+    SetCommandHandler(ID_MAGIC_FRAMER, [this] { m_App.OnMagicFramer(); });
+    RegisterViewCommand(ID_EDIT_COPY, [](CVaristView* view) { view->CopyBordered(0.0, 0); });
+    RegisterViewCommand(ID_COPY_BORDERED, [](CVaristView* view) { view->OnCopyBordered(); });
+    RegisterViewCommand(ID_COPY_PASTE_INTERNAL, [](CVaristView* view) { view->OnCopyPasteInternal(); });
+    SetCommandHandler(ID_INSTALL_PLUGIN, [] { InstallAsPlugin(); });
+    SetCommandHandler(ID_TIP, [this] { m_App.OnTipOfTheDay(); });
+    SetCommandHandler(ID_UNDO_NOTICE, [this] { ShowCtrlZHint(this); });
     SetCommandHandler(ID_OLVEX_OPTIONS, [this] { m_App.OnOptions(); });
     SetCommandHandler(ID_VIEW_TOOLBAR, [this] { m_pToolBar->setVisible(m_pToolBar->isHidden()); });
     SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); });
@@ -346,10 +360,15 @@ void CMainFrame::RegisterSequenceCommands()
     RegisterDocCommand(ID_TO_ORIGINAL, [](CVaristFilterDoc* doc) { doc->GoToOriginal(doc->GetEntryCount()); });
     RegisterDocCommand(ID_TO_LAST, [](CVaristFilterDoc* doc) { doc->GoToLast(doc->GetEntryCount()); });
     RegisterDocCommand(ID_OVERVIEW, [](CVaristFilterDoc* doc) { doc->OnOverview(); });
+    SetCommandHandler(ID_IMAGE_PROPERTIES, [this] {
+        if (CVaristDoc* doc = GetActiveDocument())
+            doc->OnImageProperties();
+    });
     RegisterDocCommand(ID_IMAGE_QUALITY, [](CVaristFilterDoc* doc) { doc->OnImageQuality(); });
     RegisterDocCommand(ID_CHOOSE_EFFECT, [](CVaristFilterDoc* doc) { doc->OnSetFilter(); });
     RegisterDocCommand(ID_EFFECT_SETTINGS, [](CVaristFilterDoc* doc) { doc->OnEffectSettings(); });
     RegisterDocCommand(ID_WIZARD, [](CVaristFilterDoc* doc) { doc->DoAllRandom(false); });
+    RegisterDocCommand(ID_MULTIPLE_IMAGES, [](CVaristFilterDoc* doc) { StartMultiF7(doc, true); });
     RegisterDocCommand(ID_VARIATIONS, [](CVaristFilterDoc* doc) { doc->OnVariations(); });
     RegisterDocCommand(ID_TWIDDLE, [](CVaristFilterDoc* doc) { doc->OnTwiddle(); });
     RegisterDocCommand(ID_VIGNETTE, [](CVaristFilterDoc* doc) { doc->DoAllRandom(true); });

@@ -84,6 +84,10 @@ public:
     QMenu* GetContextMenu() const { return m_pContextMenu; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
 
+    // The batch timer's tick: the next image of the active sequence's
+    // Multiple Images run when no worker runs.
+    void OnBatchTimer();
+
     // Dropped file names, as the drop event passes them.
     void OnDropFiles(const QStringList& paths);
 
@@ -105,7 +109,6 @@ private:
     void RegisterSequenceCommands();
     void OnInitFileMenu();
     void OnInitWindowMenu(QMenu* menu);
-    void OnBatchTimer();
 
     COndavoApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;

@@ -20,8 +20,12 @@
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
 #include "app/FilterThread.h"
+#include "app/Hints.h"
 #include "app/MainFrame.h"
+#include "app/PluginInstall.h"
 #include "app/SingleInstance.h"
+#include "app/Splash.h"
+#include "app/TipDlg.h"
 #include "app/VaristDoc.h"
 #include "app/VaristFilterDoc.h"
 #include "app/VaristView.h"
@@ -97,6 +101,7 @@ bool COndavoApp::InitInstance(const QStringList& arguments)
     m_iImageCounter = 1;
     m_iOpenSequences = 0;
     m_dPasteResizePercent = 100.0;
+    EnableSplashScreen(!m_bPluginMode);
     ReadSettings();
     if (!CreateMainFrame())
         return false;
@@ -119,7 +124,7 @@ bool COndavoApp::InitInstance(const QStringList& arguments)
     SetImageCacheSize(kMaxSequenceEntries);
     HandleHostCommandLine();
     CheckEngineCatalogue();
-    OnSplashClosed();
+    ShowSplashScreen(m_pMainFrame.get(), [this] { OnSplashClosed(); });
     return true;
 }
 
@@ -181,9 +186,36 @@ bool COndavoApp::CreateMainFrame()
 void COndavoApp::RunAsPlugin() {}
 
 // What follows the splash screen: the tip of the day and, once, the offer
-// to install the plug-in (neither after a start by the host program). It
-// joins with the splash screen, which calls it when it closes.
-void COndavoApp::OnSplashClosed() {}
+// to install the plug-in (neither after a start by the host program).
+void COndavoApp::OnSplashClosed()
+{
+    if (IsHostStart())
+        return;
+    OnTipOfTheDay();
+    if (!m_bPluginsInstalled)
+        OfferPluginInstall();
+}
+
+void COndavoApp::OnTipOfTheDay()
+{
+    int tipCount = m_iTipCount;
+    // STARTUP_TIPS is written as set at every exit and never read back.
+    int startupTips = 1;
+    if (CTipDlg::RunTips(&tipCount, &startupTips, m_pMainFrame.get()))
+        SetTipCount(tipCount);
+}
+
+void COndavoApp::OfferPluginInstall()
+{
+    if (YesNoBox("This command will search for programs which can use\nVaristel as a plugin and install the plugin "
+                 "for them\n\n(If you are expert you can do the installation manually,\nsee the help for "
+                 "details.)\n\nInstall automatically now?") == IDYES)
+        InstallAsPlugin();
+    else
+        MsgBox("You can install Varistel OLVEX as a plugin at any time by\nusing the 'Install as plugin...' item in "
+               "the OLVEX menu");
+    m_bPluginsInstalled = true;
+}
 
 // The start by the host picture program ("/HV" and an exchange file) joins
 // with the host exchange.
@@ -328,9 +360,15 @@ void COndavoApp::OnIdle()
     m_pMainFrame->UpdateCommandStates();
 }
 
-// The hints after the first, second and third image of a sequence join
-// with the hint dialog.
-void COndavoApp::ShowBeginnerHint(CVaristDoc*) {}
+// The hints after the first, second and third image of a sequence; none
+// while the active sequence's Multiple Images run has images to do.
+void COndavoApp::ShowBeginnerHint(CVaristDoc* doc)
+{
+    CVaristDoc* active = m_pMainFrame ? m_pMainFrame->GetActiveDocument() : nullptr;
+    if (!doc || !active || active->IsBatchRunning())
+        return;
+    ShowImageHint(doc->m_iCurrImage, m_pMainFrame.get());
+}
 
 void COndavoApp::StopWorker()
 {
@@ -370,12 +408,17 @@ bool COndavoApp::RealImportBmp(const char* path)
         m_pMainFrame->UpdateCommandStates();
         return false;
     }
+    ShowNewSequence(child);
+    return true;
+}
+
+void COndavoApp::ShowNewSequence(CVarChildWnd* child)
+{
     ++m_iOpenSequences;
     child->show();
     m_pMainFrame->GetMdiArea()->setActiveSubWindow(child);
     m_pMainFrame->UpdateFrameTitle();
     m_pMainFrame->UpdateCommandStates();
-    return true;
 }
 
 void COndavoApp::OnSequenceClosed()

@@ -18,14 +18,17 @@
 #include <QTimer>
 
 #include "imaging/AppServices.h"
+#include "imaging/Bkg.h"
 #include "platform/sys/WinTypes.h"
 
 class CDADC;
 class CMainFrame;
+class CVarChildWnd;
 class CRenderJob;
 class CSingleInstance;
 class CVaristDoc;
 class CVaristView;
+class PackedDib;
 
 // Set by the worker as its last act; the user-interface thread's poll
 // clears it after handling the end.
@@ -106,6 +109,18 @@ public:
     // ---- sequences ----
     // A new sequence from an image file; null asks with the open dialog.
     bool RealImportBmp(const char* path);
+    // A new sequence "Image<n>" from the bitmap; null (after a message) when
+    // it could not be made.
+    CVaristDoc* NewSequenceFromDib(std::unique_ptr<PackedDib> dib, double borderPercent, COLORREF borderColour,
+                                   bool runChooser, bool askResize);
+    // A new sequence from the clipboard's picture; null when none was made.
+    CVaristDoc* OnEditPaste(double borderPercent, COLORREF borderColour, bool runChooser);
+    void OnPasteBordered();
+    void ResizeAndPaste();
+    void OnNewGradientImage();
+    // Framed vignettes of the image on show, in a framed copy unless the
+    // sequence is framed already.
+    void OnMagicFramer();
     int GetOpenSequences() const { return m_iOpenSequences; }
     // A document that counted as an open sequence has ended.
     void OnSequenceClosed();
@@ -128,6 +143,10 @@ public:
     void RecordPlacement(const RECT& normalRect, int showState);
     static std::string GetVersionText();
     void OnOptions();
+    // The tip of the day; its OK stores the next tip's number.
+    void OnTipOfTheDay();
+    // The once-only offer to install the plug-in (PLUGINSINSTALLED).
+    void OfferPluginInstall();
 
     // ---- settings accessors ----
     int GetReadExt() const { return m_iReadExt; }
@@ -166,6 +185,7 @@ public:
     int m_iSaveExt = 2;
     int m_iJpgQuality = 90;
     int m_iVectorExt = 0;
+    CBkg m_NewImageBkg;
     int m_iNewImageWidth = 0;
     int m_iNewImageHeight = 0;
     double m_dPasteResizePercent = 100.0;
@@ -200,6 +220,8 @@ private:
     void ShowBeginnerHint(CVaristDoc* doc);
     void OnSplashClosed();
     void StopWorker();
+    // A new sequence window that started well: counted, shown and active.
+    void ShowNewSequence(CVarChildWnd* child);
     static bool IsKnownFilterType(int type);
     static int FirstCatalogueType();
 

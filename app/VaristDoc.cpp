@@ -6,7 +6,11 @@
 #include "app/AppStrings.h"
 #include "app/FileDialogs.h"
 #include "app/MainFrame.h"
+#include <QString>
+
 #include "app/OndavoApp.h"
+#include "app/OpenImageDlg.h"
+#include "app/PropertiesDlg.h"
 #include "app/VaristView.h"
 #include "imaging/DADC.h"
 #include "imaging/ImageFiles.h"
@@ -26,16 +30,7 @@ constexpr const char* kOpenFilter =
 // the chosen filter in READEXT.
 std::string AskForImageFile(COndavoApp& app)
 {
-    CFileDialogRequest request;
-    request.title = "Select image to open";
-    request.folder = app.GetInitialBmpDir();
-    request.filter = kOpenFilter;
-    request.selectedFilter = app.GetReadExt();
-    int chosen = request.selectedFilter;
-    const std::string path = AskForFile(app.GetMainFrame(), request, &chosen);
-    if (!path.empty())
-        app.SetReadExt(chosen);
-    return path;
+    return CBmpDialog::RunOpenImage(app.GetInitialBmpDir(), app.GetMainFrame());
 }
 
 }  // namespace
@@ -175,6 +170,27 @@ bool CVaristDoc::SetDocBitmap(std::unique_ptr<PackedDib> dib, const char* name, 
     m_pOrgDC = std::make_unique<CDADC>(*canvas);
     m_pView->OnPictureChanged();
     return true;
+}
+
+void CVaristDoc::OnImageProperties()
+{
+    COndavoApp* app = TheApp();
+    CProps dlg(app ? app->GetMainFrame() : nullptr);
+    dlg.m_csEffect = GetCurrentFilterName();
+    dlg.m_csOriginal = m_szDocName;
+    if (const CDADC* canvas = GetDrawingCanvas()) {
+        dlg.m_csPixels = QString::asprintf("%d by %d", canvas->Width(), canvas->Height()).toStdString();
+        dlg.m_csBytes = QString::asprintf("%dKbytes", static_cast<int>(static_cast<long long>(canvas->Width()) *
+                                                                 canvas->Height() * 3 / 1024)).toStdString();
+    }
+    dlg.m_csPlace = m_iCurrImage == 0 ? std::string("This is the original image")
+                                      : QString::asprintf("Image #%d in the sequence", m_iCurrImage).toStdString();
+    std::string saved;
+    if (m_iCurrImage >= 0 && m_iCurrImage < kMaxSequenceEntries && m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(&saved) > 0)
+        dlg.m_csSavedAs = saved;
+    else
+        dlg.m_csSavedAs = "(unsaved)";
+    dlg.exec();
 }
 
 bool CVaristDoc::IsBusy() const { return IsFilterThreadRunning() || IsBatchRunning(); }

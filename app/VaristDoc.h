@@ -107,6 +107,9 @@ public:
     virtual bool SetDocBitmap(std::unique_ptr<PackedDib> dib, const char* name, bool skipWizard,
                               double borderPercent, COLORREF borderColour, bool runChooser, bool askResize);
 
+    // The properties dialog on the entry on show.
+    void OnImageProperties();
+
     // While idle, asks SaveModified; otherwise refuses with a message.
     bool CanCloseFrame();
     // The end of the document when its window closes: the open-sequence

@@ -19,6 +19,7 @@
 #include "app/MainFrame.h"
 #include "app/OndavoApp.h"
 #include "app/VaristView.h"
+#include "app/VectorOptionsDlg.h"
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
 #include "engine/ui/HlsRgb.h"
@@ -551,9 +552,11 @@ void CVaristFilterDoc::OnSaveVectors()
     const std::string path = AskForFile(MainFrame(), request);
     if (path.empty())
         return;
-    // The EPS border comes from VECBORDER_PERCENT; its dialog joins with the
-    // vector options.
-    SaveVectorsTo(path, app->GetVecBorderPercent());
+    double borderPercent = app->GetVecBorderPercent();
+    if (strcasecmp(FileExtension(path).c_str(), "EPS") == 0 &&
+        !CVecOpDlg::EditVectorOptions(&borderPercent, MainFrame()))
+        return;
+    SaveVectorsTo(path, borderPercent);
 }
 
 void CVaristFilterDoc::SaveVectorsTo(const std::string& path, double borderPercent)

@@ -1,25 +1,33 @@
 #include "app/VaristView.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "app/AppStrings.h"
+#include "app/BorderDlg.h"
 #include "app/CanvasImage.h"
 #include "app/ChildFrame.h"
+#include "app/ClipboardImage.h"
 #include "app/Commands.h"
 #include "app/FileDialogs.h"
+#include "app/GrafWizDlg.h"
 #include "app/MainFrame.h"
 #include "app/OndavoApp.h"
+#include "app/ResizeDlg.h"
 #include "app/VaristDoc.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Utils.h"
+#include "imaging/VicImage.h"
 #include "imaging/ui/DlgHelpers.h"
 
 namespace {
@@ -77,6 +85,44 @@ CVarChildWnd* CVaristView::GetParentFrame() const
     return nullptr;
 }
 
+namespace {
+
+constexpr int kLargeSide = 2100;
+constexpr int kMaxWidth = 8500;
+constexpr int kMinCopySide = 20;
+
+// The widest canvas a sequence takes; the height keeps the proportions.
+SIZE CapWidth(SIZE size)
+{
+    if (size.cx <= kMaxWidth)
+        return size;
+    return SIZE(kMaxWidth, static_cast<int>(static_cast<long long>(size.cy) * kMaxWidth / size.cx));
+}
+
+}  // namespace
+
+// With ASKRESIZE on, offers to reduce a canvas with a side above 2100
+// pixels; false when the user cancelled the resize dialog.
+bool CVaristView::AskToReduce(const CDADC& canvas, SIZE* newSize)
+{
+    COndavoApp* app = TheApp();
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    if (!app || !app->GetAskResize() || (w <= kLargeSide && h <= kLargeSide))
+        return true;
+    if (YesNoBox("The image is very large (%d by %d pixels = %6.3f MBytes).\nThis will use a lot of your disk and "
+                 "ram memory.\nReduce the size?\n\n",
+                 w, h, static_cast<double>(w) * h * 3 / 1048576) != IDYES)
+        return true;
+    const double factor = static_cast<double>(kLargeSide) / (w > h ? w : h);
+    int width = TruncToInt(w * factor);
+    int height = TruncToInt(h * factor);
+    if (!CResizeDlg::RunResize(w, h, false, &width, &height, app->GetMainFrame()))
+        return false;
+    *newSize = SIZE(width, height);
+    return true;
+}
+
 CDADC* CVaristView::CreateViewBitmap(const PackedDib* dib, bool skipWizard, double borderPercent,
                                      COLORREF borderColour, bool askResize)
 {
@@ -86,14 +132,83 @@ CDADC* CVaristView::CreateViewBitmap(const PackedDib* dib, bool skipWizard, doub
         gLogger.Log(0, "CDADC::CreateBitmapDADC failed in CreateViewBitmap.\n");
         return nullptr;
     }
-    // The graphics wizard, the offer to reduce very large images and the
-    // width cap join here together with their dialogs and the resampler.
-    (void)skipWizard;
-    (void)askResize;
+    if (!skipWizard) {
+        canvas.reset(RunGraphicsWizard(canvas.get()));
+        if (!canvas)
+            return nullptr;
+    }
+    SIZE newSize = canvas->GetSize();
+    if (askResize && !AskToReduce(*canvas, &newSize))
+        return nullptr;
+    newSize = CapWidth(newSize);
+    if (newSize.cx != canvas->Width() || newSize.cy != canvas->Height()) {
+        CDADC* resized = canvas.release();
+        ResizeImage(&resized, newSize);
+        canvas.reset(resized);
+        if (!canvas)
+            return nullptr;
+    }
     m_pDrwDC = std::move(canvas);
     OnPictureChanged();
     FitToMainWindow();
     return m_pDrwDC.get();
+}
+
+bool CVaristView::CopyBordered(double percent, COLORREF colour)
+{
+    if (!m_pDrwDC)
+        return false;
+    const SIZE size = m_pDrwDC->GetSize();
+    const int border = TruncToInt(PercentOfDiagonal(KeepWithinRange(percent, 0.0, kMaxBorderPercent), size));
+    const int w = size.cx + 2 * border;
+    const int h = size.cy + 2 * border;
+    if (w < kMinCopySide || h < kMinCopySide)
+        return false;
+    VicImage image;
+    const int code = image.Allocate(w, h);
+    if (code == kVicErrNoMemory) {
+        gLogger.Log(0, "Vic32, CopyBordered, insufficient memory\nTry closing some documents or images");
+        return false;
+    }
+    if (code != 0) {
+        gLogger.Log(0, "Vic32, OnEditCopyBordered(%d,%d),\nallocimage() error: %d", w, h, code);
+        return false;
+    }
+    {
+        const CWaitCursor wait;
+        if (border > 0)
+            FillVicImage(&image, colour);
+        for (int y = 0; y < size.cy; ++y)
+            std::memcpy(image.Row(y + border) + static_cast<size_t>(border) * 3, m_pDrwDC->Row(y),
+                        static_cast<size_t>(size.cx) * 3);
+    }
+    if (!PutImageOnClipboard(image)) {
+        gLogger.Log(0, "Could not open clipboard");
+        return false;
+    }
+    return true;
+}
+
+void CVaristView::OnCopyBordered()
+{
+    COndavoApp* app = TheApp();
+    if (!app || !m_pDrwDC)
+        return;
+    double percent = app->GetBorderPercent();
+    COLORREF colour = app->GetBorderColor();
+    if (!CBordDlg::EditBorder(&percent, &colour, app->GetMainFrame()))
+        return;
+    CopyBordered(percent, colour);
+    app->SetBorder(percent, colour);
+}
+
+void CVaristView::OnCopyPasteInternal()
+{
+    // A copy that did nothing would paste whatever the clipboard held before.
+    if (CopyBordered(0.0, 0) && TheApp())
+        TheApp()->OnEditPaste(0.0, 0, true);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
 }
 
 int CVaristView::GetWidth() const

@@ -61,6 +61,13 @@ public:
     // Save image file: asks for a file (the five written formats) and
     // writes the image on show; false when nothing was written.
     bool SaveImage();
+    // The image on show to the clipboard inside a border of percent (0..40)
+    // of its diagonal; false when nothing was copied.
+    bool CopyBordered(double percent, COLORREF colour);
+    // Copy Bordered: the border dialog, then the copy.
+    void OnCopyBordered();
+    // Internal copy and paste: the image on show as a new sequence.
+    void OnCopyPasteInternal();
     // Writes the image on show to path (its format from the extension) and
     // records it as the current entry's file; false after the writer's
     // message.
@@ -75,6 +82,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    bool AskToReduce(const CDADC& canvas, SIZE* newSize);
     // Scroll ranges and steps for the zoomed picture.
     void UpdateScrollSizes();
     // The zoom a new sequence opens at in the main window's client area.

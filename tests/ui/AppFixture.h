@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ChFilPIDlg.h"
+#include "app/Hints.h"
 #include "app/MainFrame.h"
 #include "app/OndavoApp.h"
+#include "app/Splash.h"
+#include "app/TipDlg.h"
 #include "ui/AppTestSupport.h"
 
 class AppFixture : public ::testing::Test {
@@ -35,6 +38,10 @@ protected:
     CMainFrame* Start()
     {
         EXPECT_TRUE(app.InitInstance({"varistel"}));
+        // Pictures open without the graphics wizard unless a test asks, and
+        // the splash (which swallows clicks and keys) is not waited for.
+        app.m_bWizOn = false;
+        delete CSplashWnd::Current();
         CMainFrame* frame = app.GetMainFrame();
         frame->showNormal();
         frame->resize(900, 640);
@@ -49,4 +56,7 @@ protected:
     COndavoApp app;
     std::function<void(CChFilPIDlg*)> chooserAction = [](CChFilPIDlg* chooser) { chooser->reject(); };
     ModalAnswerer<CChFilPIDlg> chooser{[this](CChFilPIDlg* dialog) { chooserAction(dialog); }};
+    // The beginner's hints and the tip of the day after the splash.
+    ModalAnswerer<CHelpDlg> hints{[](CHelpDlg* dialog) { dialog->accept(); }};
+    ModalAnswerer<CTipDlg> tips{[](CTipDlg* dialog) { dialog->reject(); }};
 };
