@@ -89,7 +89,8 @@ void COndavoApp::ResizeAndPaste()
     }
     int width = TruncToInt(image.Width() * m_dPasteResizePercent / 100.0);
     int height = TruncToInt(image.Height() * m_dPasteResizePercent / 100.0);
-    if (!CResizeDlg::RunResize(image.Width(), image.Height(), false, &width, &height, m_pMainFrame.get()))
+    double percent = m_dPasteResizePercent;
+    if (!CResizeDlg::RunResize(image.Width(), image.Height(), false, &width, &height, m_pMainFrame.get(), &percent))
         return;
     std::unique_ptr<PackedDib> dib;
     {
@@ -102,7 +103,7 @@ void COndavoApp::ResizeAndPaste()
         gLogger.Log(0, "ResizeAndPaste, imagetodib failed\nNot enough memory.");
         return;
     }
-    m_dPasteResizePercent = 100.0 * width / image.Width();
+    m_dPasteResizePercent = percent;
     NewSequenceFromDib(std::move(dib), 0.0, 0, true, false);
 }
 

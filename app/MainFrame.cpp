@@ -327,6 +327,7 @@ void CMainFrame::RegisterBuiltCommands()
     RegisterViewCommand(ID_EDIT_COPY, [](CVaristView* view) { view->CopyBordered(0.0, 0); });
     RegisterViewCommand(ID_COPY_BORDERED, [](CVaristView* view) { view->OnCopyBordered(); });
     RegisterViewCommand(ID_COPY_PASTE_INTERNAL, [](CVaristView* view) { view->OnCopyPasteInternal(); });
+    SetCommandHandler(ID_SAVE_HALVISTA, [this] { m_App.PublicSaveHVImage(); });
     SetCommandHandler(ID_INSTALL_PLUGIN, [] { InstallAsPlugin(); });
     SetCommandHandler(ID_TIP, [this] { m_App.OnTipOfTheDay(); });
     SetCommandHandler(ID_UNDO_NOTICE, [this] { ShowCtrlZHint(this); });

@@ -23,6 +23,7 @@
 #include "app/Hints.h"
 #include "app/MainFrame.h"
 #include "app/PluginInstall.h"
+#include "app/PluginMode.h"
 #include "app/SingleInstance.h"
 #include "app/Splash.h"
 #include "app/TipDlg.h"
@@ -147,6 +148,7 @@ int COndavoApp::ExitInstance()
 void COndavoApp::TestPluginCommandLine(const QStringList& arguments)
 {
     const QString line = arguments.mid(1).join(' ');
+    m_csCommandLine = line.toStdString();
     m_bPluginMode = line.size() >= kPluginSwitchChars &&
                     line.left(kPluginSwitchChars).compare("/ADOBEPI", Qt::CaseInsensitive) == 0;
 }
@@ -182,8 +184,8 @@ bool COndavoApp::CreateMainFrame()
 }
 
 // The plug-in run: the chooser on the handed-over image, then the end of
-// the program. It joins with the effect chooser.
-void COndavoApp::RunAsPlugin() {}
+// the program.
+void COndavoApp::RunAsPlugin() { RunPluginChooser(); }
 
 // What follows the splash screen: the tip of the day and, once, the offer
 // to install the plug-in (neither after a start by the host program).
@@ -217,9 +219,6 @@ void COndavoApp::OfferPluginInstall()
     m_bPluginsInstalled = true;
 }
 
-// The start by the host picture program ("/HV" and an exchange file) joins
-// with the host exchange.
-void COndavoApp::HandleHostCommandLine() {}
 
 // ---- services ----
 
@@ -370,16 +369,24 @@ void COndavoApp::ShowBeginnerHint(CVaristDoc* doc)
     ShowImageHint(doc->m_iCurrImage, m_pMainFrame.get());
 }
 
-void COndavoApp::StopWorker()
+bool COndavoApp::JoinWorker()
 {
     if (!m_hFilterThread.joinable())
-        return;
-    bAbort = 1;
+        return false;
     m_hFilterThread.join();
     m_bThreadHeld = false;
     m_IdleTimer.stop();
     m_pThreadView = nullptr;
     bThreadDone = false;
+    return m_bWorkFinished;
+}
+
+void COndavoApp::StopWorker()
+{
+    if (!m_hFilterThread.joinable())
+        return;
+    bAbort = 1;
+    JoinWorker();
     bAbort = 0;
 }
 

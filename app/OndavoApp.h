@@ -98,6 +98,9 @@ public:
     // No worker runs and the active sequence has no Multiple Images run
     // with images to do.
     bool IsIdle() const;
+    // Waits for the worker (a caller that polls it itself, the plug-in
+    // chooser); true when its work finished.
+    bool JoinWorker();
     // The stop command.
     void OnStop();
     // The poll of the running worker: progress while it runs, the end
@@ -130,7 +133,9 @@ public:
         if (m_pCurrentImage == image)
             m_pCurrentImage = nullptr;
     }
-    bool IsHostStart() const { return m_szHalvistaFile[0] != '\0'; }
+    bool IsHostStart() const { return !m_szHalvistaFile.empty(); }
+    // The image on show written back to the host program's file.
+    bool PublicSaveHVImage();
 
     // ---- recent files, logging, placement, version ----
     void AddToMRU(const char* path);
@@ -201,7 +206,7 @@ public:
     COLORREF m_colBorder = RGB(255, 255, 255);
     double m_dBorderPercent = 0.0;
     double m_dVecBorderPercent = 0.0;
-    char m_szHalvistaFile[257] = {};
+    std::string m_szHalvistaFile;
     bool m_bPluginsInstalled = false;
     int m_iMWState = kShowNormal;
     RECT m_rcMW{20, 20, 700, 600};
@@ -228,6 +233,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::string m_csInstanceName;
+    std::string m_csCommandLine;
     QTimer m_IdleTimer;
     std::atomic<bool> m_bThreadHeld{false};
     std::atomic<bool> m_bWorkFinished{false};

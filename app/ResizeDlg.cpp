@@ -44,7 +44,7 @@ CResizeDlg::CResizeDlg(QWidget* parent) : CTableDialog(parent)
 }
 
 bool CResizeDlg::RunResize(int originalWidth, int originalHeight, bool restrict, int* width, int* height,
-                           QWidget* parent)
+                           QWidget* parent, double* percent)
 {
     CResizeDlg dlg(parent);
     dlg.m_iOrigWidth = originalWidth;
@@ -52,10 +52,13 @@ bool CResizeDlg::RunResize(int originalWidth, int originalHeight, bool restrict,
     dlg.m_bRestrict = restrict ? 1 : 0;
     dlg.m_iNewWidth = *width;
     dlg.m_iNewHeight = *height;
+    dlg.m_dPercent = percent ? *percent : *width * 100.0 / dlg.OrigWidth();
     if (dlg.exec() != QDialog::Accepted)
         return false;
     *width = dlg.m_iNewWidth;
     *height = dlg.m_iNewHeight;
+    if (percent)
+        *percent = dlg.m_dPercent;
     return true;
 }
 

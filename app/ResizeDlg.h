@@ -27,9 +27,10 @@ public:
 
     // Runs the dialog on the original's size; on OK *width and *height hold
     // the chosen size and true is returned. With restrict, the new size may
-    // not exceed the original.
+    // not exceed the original. The percent shown is *percent when given
+    // (and the chosen one after OK), else the proposed width's.
     static bool RunResize(int originalWidth, int originalHeight, bool restrict, int* width, int* height,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, double* percent = nullptr);
 
     // The memory text for a size: kilobytes below one megabyte.
     static std::string MemoryText(int width, int height);

@@ -282,8 +282,12 @@ bool CVaristDoc::SaveModified()
 {
     if (m_iCurrImage == 0 || !IsModified())
         return true;
-    // A start by the host picture program asks to save to the host; that
-    // joins with the host exchange.
+    if (TheApp() && TheApp()->IsHostStart()) {
+        const int answer = YesNoCancelBox("Save this image to Halvista program?\n");
+        if (answer == IDYES)
+            TheApp()->PublicSaveHVImage();
+        return answer != IDCANCEL;
+    }
     if (m_iCurrImage < kMaxSequenceEntries && m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(nullptr) > 0)
         return true;
     UpdateTitle(100);

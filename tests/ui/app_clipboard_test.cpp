@@ -8,6 +8,7 @@
 
 #include "app/BorderDlg.h"
 #include "app/MultiImages.h"
+#include "app/ResizeDlg.h"
 #include "engine/ui/BkgDesDlg.h"
 #include "ui/SequenceTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -93,6 +94,26 @@ TEST_F(ClipboardTest, PasteBorderedFramesThePictureAndKeepsTheBorderSetting)
     EXPECT_EQ(inside[2], 0);
     EXPECT_DOUBLE_EQ(app.GetBorderPercent(), 10.0);
     EXPECT_EQ(app.GetBorderColor(), RGB(255, 0, 0));
+}
+
+TEST_F(ClipboardTest, PasteResizedProposesTheLastPercentAndOpensWithoutTheSizeOffer)
+{
+    CMainFrame* frame = Start();
+    PutPicture(400, 300);
+    app.m_dPasteResizePercent = 50.0;
+    SIZE proposed{};
+    ModalAnswerer<CResizeDlg> resize([&](CResizeDlg* dialog) {
+        proposed = SIZE(dialog->m_iNewWidth, dialog->m_iNewHeight);
+        dialog->accept();
+    });
+    ASSERT_TRUE(frame->ExecuteCommand(ID_PASTE_RESIZED));
+    EXPECT_EQ(proposed.cx, 200);
+    EXPECT_EQ(proposed.cy, 150);
+    CVaristDoc* doc = frame->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(CanvasSize(doc).cx, 200);
+    EXPECT_EQ(CanvasSize(doc).cy, 150);
+    EXPECT_DOUBLE_EQ(app.m_dPasteResizePercent, 50.0);
 }
 
 TEST_F(ClipboardTest, CopyPutsTheImageOnShowOnTheClipboardWithItsBorder)

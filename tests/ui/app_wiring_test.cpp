@@ -44,11 +44,11 @@ TEST_F(WiringTest, TheSplashIsFollowedByTheTipAndTheOnceOnlyPluginOffer)
 TEST_F(WiringTest, AStartByTheHostProgramShowsNoTipAndNoOffer)
 {
     ASSERT_TRUE(app.InitInstance({"varistel"}));
-    std::snprintf(app.m_szHalvistaFile, sizeof app.m_szHalvistaFile, "%s", "/tmp/host.BMP");
+    app.m_szHalvistaFile = "/tmp/host.BMP";
     RunSplashToItsEnd();
     EXPECT_EQ(tips.answered, 0);
     EXPECT_FALSE(messages.Saw("Install automatically now?"));
-    app.m_szHalvistaFile[0] = '\0';
+    app.m_szHalvistaFile.clear();
 }
 
 TEST_F(WiringTest, VeryLargeImagesAreOfferedAReductionAndCappedInWidth)
