@@ -379,6 +379,17 @@ struct EffectSettings {
                                          : e.*member;
     }
 
+    // Sets an Int or Real setting as it stands, outside its range too (what
+    // code may do; reading a preset keeps it in range).
+    static void SetValue(Effect& e, int index, double value)
+    {
+        const SettingDecl<Effect>& decl = Table()[index];
+        if (decl.info.kind == SettingKind::Int)
+            e.*decl.intMember = static_cast<int>(value);
+        else if (decl.info.kind == SettingKind::Real)
+            e.*decl.realMember = value;
+    }
+
     // The value of an Int, Real, Flag or Bool setting as a real; 0 otherwise.
     static double Value(const Effect& e, int index)
     {
