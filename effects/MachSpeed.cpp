@@ -1,16 +1,17 @@
 #include "effects/MachSpeed.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,7 +19,10 @@ const CFilterRegistrar<CMachSpeed> gRegistrar;
 
 // The ray's sweep: |a| * speed / 5 in the picture's normalised units (2
 // wide and 2 high).
-double SweepFactor(double speed) { return speed / 5.0; }
+double SweepFactor(double speed)
+{
+    return speed / 5.0;
+}
 
 // A source coordinate in 0..n-1: mirrored once at each edge, then held at
 // the edge where a strong sweep carries it past the opposite one. Values
@@ -34,7 +38,7 @@ int ReflectIntoRange(double v, int n)
     return std::clamp(c, 0, n - 1);
 }
 
-}  // namespace
+} // namespace
 
 void CMachSpeed::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
@@ -67,20 +71,12 @@ bool CMachSpeed::Apply(CFilterArgs* args)
     const int w = start.size.cx;
     const int h = start.size.cy;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
-            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
-                const POINT s = GetSourcePixel(x0 + i, y, w, h);
-                const BYTE* in = input.Row(s.y) + 3 * static_cast<size_t>(s.x);
-                canvas.PutTopRow(block, in[0], in[1], in[2]);
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(start.progress, 0, 100, x * 100 / w);
-        return true;
-    });
-    return !bAbort;
+    return PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
+                             [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+                                 for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+                                     const POINT s = GetSourcePixel(x0 + i, y, w, h);
+                                     const BYTE* in = input.Row(s.y) + 3 * static_cast<size_t>(s.x);
+                                     canvas.PutTopRow(block, in[0], in[1], in[2]);
+                                 }
+                             });
 }

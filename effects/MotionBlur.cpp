@@ -1,22 +1,23 @@
 #include "effects/MotionBlur.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 const CFilterRegistrar<CMotionBlur> gRegistrar;
 
-constexpr int kStride = 4;  // every fourth pixel along the trail
+constexpr int kStride = 4; // every fourth pixel along the trail
 
 // How many trail points from position p (0..n-1) stay inside 0..n-1 when
 // stepping by kStride * d.
@@ -29,11 +30,11 @@ long long PointsInside(int p, int n, int d)
     return 1LL << 40;
 }
 
-}  // namespace
+} // namespace
 
 POINT CMotionBlur::GetDirection(int dir)
 {
-    static constexpr POINT kSteps[9] = {POINT(0, 0),  POINT(-1, -1), POINT(0, -1), POINT(1, -1), POINT(1, 0),
+    static constexpr POINT kSteps[9] = {POINT(0, 0), POINT(-1, -1), POINT(0, -1), POINT(1, -1), POINT(1, 0),
                                         POINT(1, 1), POINT(0, 1),   POINT(-1, 1), POINT(-1, 0)};
     return dir >= 1 && dir <= 8 ? kSteps[dir] : POINT(0, 0);
 }
@@ -89,8 +90,8 @@ bool CMotionBlur::Apply(CFilterArgs* args)
         }
     }
 
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE* in, BYTE* block, int count) {
+    return PaintPixelColumns(
+        input, canvas, start.progress, 0, 100, nullptr, [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
             for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
                 const int x = x0 + i;
                 if (suffix.empty()) {
@@ -114,12 +115,4 @@ bool CMotionBlur::Apply(CFilterArgs* args)
                                  static_cast<BYTE>(sum[2] / c));
             }
         });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(start.progress, 0, 100, x * 100 / w);
-        return true;
-    });
-    return !bAbort;
 }

@@ -6,6 +6,7 @@
 #include "engine/ForceField.h"
 #include "engine/PixelBlocks.h"
 #include "engine/Pooled.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -14,7 +15,7 @@ namespace {
 
 const CFilterRegistrar<CNegative> gRegistrar;
 
-}  // namespace
+} // namespace
 
 void CNegative::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
@@ -33,21 +34,8 @@ bool CNegative::Apply(CFilterArgs* args)
     LevelColorTable colours{};
     for (int v = 0; v < 256; ++v)
         colours.Set(v, MixColors(v / 255.0, RGB(0, 0, 0), m_colTint));
-    const int w = start.size.cx;
-    const CBlockCanvas canvas(*start.filter, start.scale);
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(*start.input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
-            const BYTE* levels = field.get() + static_cast<size_t>(y) * w + x0;
-            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
-                const BYTE* c = colours.bgr[levels[i]];
-                canvas.PutTopRow(block, c[0], c[1], c[2]);
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        SetPercent(start.progress, 20, 100, x * 100 / w, "I can see something!.......");
-        return !bAbort;
-    });
+    PaintFieldLevels(*start.input, CBlockCanvas(*start.filter, start.scale), field.get(), colours, start.progress, 20,
+                     100, "I can see something!.......");
     SetPercent(start.progress, 0, 10, 101, "");
     return !bAbort;
 }

@@ -1,18 +1,19 @@
 #include "effects/RainbowCircles.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "engine/ApplyStart.h"
 #include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,7 +29,7 @@ double TurnBack(double hue)
     return r == 0.0 ? 360.0 : r;
 }
 
-}  // namespace
+} // namespace
 
 void CRainbowCircles::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
@@ -62,7 +63,6 @@ bool CRainbowCircles::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 2, 100, "Sun and Rain together...");
     const CDADC& input = *start.input;
     const SIZE size = start.size;
-    const int w = size.cx;
     const CVec centre = NormToImagePoint(m_Posy, m_Posx, &size);
     double r1 = PercentOfDiagonal(m_StartRadiusPcent, size);
     double r2 = PercentOfDiagonal(m_EndRadiusPcent, size);
@@ -71,27 +71,20 @@ bool CRainbowCircles::Apply(CFilterArgs* args)
     const double hueStep = m_Frequency / DiagonalLength(size) * 500.0;
 
     const CBlockCanvas canvas(*start.filter, start.scale);
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE* in, BYTE* block, int count) {
-            const double dy = y - centre.y;
-            for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
-                const double dx = x0 + i - centre.x;
-                const double d = std::sqrt(dx * dx + dy * dy);
-                if (d < r1 || d > r2) {
-                    canvas.PutTopRow(block, in[0], in[1], in[2]);
-                    continue;
-                }
-                const COLORREF c = ShiftColor(RGB(in[2], in[1], in[0]), d, hueStep);
-                canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(start.progress, 0, 100, x * 100 / w);
-        return true;
-    });
+    PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
+                      [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
+                          const double dy = y - centre.y;
+                          for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
+                              const double dx = x0 + i - centre.x;
+                              const double d = std::sqrt(dx * dx + dy * dy);
+                              if (d < r1 || d > r2) {
+                                  canvas.PutTopRow(block, in[0], in[1], in[2]);
+                                  continue;
+                              }
+                              const COLORREF c = ShiftColor(RGB(in[2], in[1], in[0]), d, hueStep);
+                              canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
+                          }
+                      });
     SetPercent(start.progress, 0, 10, 101, "");
     return !bAbort;
 }

@@ -1,17 +1,18 @@
 #include "effects/Spectral.h"
 
-#include <cmath>
-
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Logger.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,9 +21,12 @@ const CFilterRegistrar<CSpectral> gRegistrar;
 constexpr double kAnchorStep = 40.0;
 
 // What SetTransHue stores: 0 for a value off the circle (NaN too).
-double OnCircle(double v) { return v >= 0.0 && v < 360.0 ? v : 0.0; }
+double OnCircle(double v)
+{
+    return v >= 0.0 && v < 360.0 ? v : 0.0;
+}
 
-}  // namespace
+} // namespace
 
 CSpectral::CSpectral()
 {
@@ -142,29 +146,15 @@ bool CSpectral::Apply(CFilterArgs* args)
         return false;
     SetPercent(start.progress, 0, 10, 100, "Rose colored lenses...");
     const CDADC& input = *start.input;
-    const int w = start.size.cx;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    // Neighbouring pixels often share a colour: the last one is kept.
-    COLORREF last = CLR_INVALID;
-    COLORREF lastOut = 0;
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int, const BYTE* in, BYTE* block, int count) {
-            for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
-                const COLORREF c = RGB(in[2], in[1], in[0]);
-                if (c != last) {
-                    last = c;
-                    lastOut = TransformColor(c);
-                }
-                canvas.PutTopRow(block, GetBValue(lastOut), GetGValue(lastOut), GetRValue(lastOut));
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(start.progress, 0, 100, x * 100 / w);
-        return true;
-    });
+    LastColorCache transform([this](COLORREF c) { return TransformColor(c); });
+    PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
+                      [&](int, int, const BYTE* in, BYTE* block, int count) {
+                          for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
+                              const COLORREF c = transform(RGB(in[2], in[1], in[0]));
+                              canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
+                          }
+                      });
     SetPercent(start.progress, 0, 100, 101);
     return !bAbort;
 }

@@ -1,24 +1,25 @@
 #include "effects/Watercolor.h"
 
-#include <vector>
-
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Polygon.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
+#include <vector>
+
 namespace {
 
 const CFilterRegistrar<CWatercolor> gRegistrar;
 
-constexpr unsigned kWhiteSum = 3 * 255;  // a column of three white neighbours
+constexpr unsigned kWhiteSum = 3 * 255; // a column of three white neighbours
 
-}  // namespace
+} // namespace
 
 void CWatercolor::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
@@ -55,10 +56,10 @@ bool CWatercolor::Apply(CFilterArgs* args)
     // Sums of the three rows y-1..y+1 of columns x0-1 .. x1 (white outside),
     // blue, green, red.
     std::vector<unsigned> columns(3 * static_cast<size_t>(kColumnBand + 2));
-    COLORREF last = CLR_INVALID;
-    COLORREF lastOut = 0;
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
+    LastColorCache paint([this](COLORREF mean) { return PaintColor(mean); });
+    PaintPixelColumns(
+        input, canvas, start.progress, 0, 100, nullptr, [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+            const int x1 = x0 + count;
             for (int x = x0 - 1; x <= x1; ++x) {
                 unsigned* sum = &columns[3 * static_cast<size_t>(x - x0 + 1)];
                 if (x < 0 || x >= w) {
@@ -81,22 +82,11 @@ bool CWatercolor::Apply(CFilterArgs* args)
             }
             const unsigned* sum = columns.data();
             for (int i = 0; i < count; ++i, sum += 3, block += canvas.RightStep()) {
-                const COLORREF mean = RGB((sum[2] + sum[5] + sum[8]) / 9, (sum[1] + sum[4] + sum[7]) / 9,
-                                          (sum[0] + sum[3] + sum[6]) / 9);
-                if (mean != last) {
-                    last = mean;
-                    lastOut = PaintColor(mean);
-                }
-                canvas.PutTopRow(block, GetBValue(lastOut), GetGValue(lastOut), GetRValue(lastOut));
+                const COLORREF c = paint(RGB((sum[2] + sum[5] + sum[8]) / 9, (sum[1] + sum[4] + sum[7]) / 9,
+                                             (sum[0] + sum[3] + sum[6]) / 9));
+                canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
             }
         });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(start.progress, 0, 100, x * 100 / w);
-        return true;
-    });
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
