@@ -158,8 +158,9 @@ bool CKaleido::Apply(CFilterArgs* args)
     const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(kite.width, kite.height));
     if (!kiteCanvas)
         return false;
+    // The picture under the kite's box: its top row is the frame's maxY.
     kiteCanvas->m_pDC->BitBlt(0, 0, kite.width, kite.height, input.m_pDC, TruncToInt(kite.minX),
-                              TruncToInt(kite.minY), SRCCOPY);
+                              TruncToInt(h - kite.maxY), SRCCOPY);
     if (m_eKaleidoFlip != KALEIDO_MISSING_MIRROR) {
         POINT points[4];
         for (int i = 0; i < 4; ++i)

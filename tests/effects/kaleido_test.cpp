@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CKaleido::kType, 0x122169ef9f743f56, 0xabc7658a9805db17);
+const bool gPinned = PinReferencePicture(CKaleido::kType, 0x874b7b5db8ec220d, 0xcd1621e5dbd11ba3);
 
 class KaleidoTest : public ::testing::Test {
 protected:
@@ -118,6 +118,22 @@ TEST_F(KaleidoTest, OutsideThePolygonTheCylinderMirrorsThePicture)
     const int beyond = 45 + TruncToInt(1.5 * R);
     const double d = beyond - 45;
     EXPECT_EQ(applied.At(beyond, 30), picture.GetPixelClamped(45 + TruncToInt(2 * R - d), 30));
+}
+
+TEST_F(KaleidoTest, AKiteWithoutItsMirrorShowsThePictureUnderIt)
+{
+    // The first kite is pasted unturned: pointing up, it holds the sky
+    // above the centre (not the ground below it, which is mirror-wise in
+    // the frame whose y points upwards), and its apex is not black.
+    kaleido.m_iNumPairs = 4;
+    kaleido.m_DegsAngle = 90.0;
+    kaleido.m_RadiusPcent = 30.0;  // R = 32.4 about (45, 30)
+    kaleido.m_eKaleidoFlip = KALEIDO_MISSING_MIRROR;
+    kaleido.m_eKaleidoBord = KALEIDO_CYLINDRICAL;
+    const AppliedEffect applied(kaleido, picture);
+    ASSERT_TRUE(applied.ok);
+    for (POINT p : {POINT(40, 16), POINT(35, 22), POINT(44, 4), POINT(45, 28)})
+        EXPECT_EQ(applied.At(p.x, p.y), picture.GetPixelClamped(p.x, p.y)) << p.x << "," << p.y;
 }
 
 TEST_F(KaleidoTest, AStopEndsWithFalseAndGivesTheCanvasesBack)
