@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/PixelBlocks.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/PixelBlocks.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"

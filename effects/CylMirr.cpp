@@ -1,10 +1,10 @@
 #include "effects/CylMirr.h"
 
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
-#include "engine/PixelRows.h"
+#include "engine/helpers/Circles.h"
+#include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelRows.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/PixelBlocks.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"

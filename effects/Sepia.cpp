@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/ColorRamps.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
-#include "engine/PixelRows.h"
-#include "engine/SoftMask.h"
+#include "engine/helpers/ColorRamps.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelRows.h"
+#include "engine/helpers/SoftMask.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/ParamIO.h"
