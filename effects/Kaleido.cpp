@@ -8,7 +8,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/MaskBlits.h"
+#include "engine/helpers/MaskBlits.h"
 #include "engine/Pooled.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"

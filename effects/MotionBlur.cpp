@@ -3,7 +3,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"

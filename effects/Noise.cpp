@@ -1,10 +1,10 @@
 #include "effects/Noise.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

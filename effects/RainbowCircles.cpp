@@ -1,10 +1,10 @@
 #include "effects/RainbowCircles.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Points.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/Pooled.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"

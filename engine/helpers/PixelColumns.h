@@ -4,7 +4,7 @@
 // a stop after the column (band) it was raised in.
 #pragma once
 
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 

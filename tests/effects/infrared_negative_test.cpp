@@ -5,7 +5,7 @@
 #include "effects/InfraRed.h"
 #include "effects/Negative.h"
 #include "imaging/Progress.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/Rorsch.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
