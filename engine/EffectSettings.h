@@ -92,7 +92,6 @@ struct SettingDecl {
 // The declarations, one function per kind.
 namespace setting {
 
-template <class Effect>
 constexpr SettingInfo Ranged(const char* key, SettingKind kind, double min, double max, const char* label)
 {
     return {key, kind, true, min, max, min, max, label, false};
@@ -103,7 +102,7 @@ constexpr SettingInfo Ranged(const char* key, SettingKind kind, double min, doub
 template <class Effect>
 constexpr SettingDecl<Effect> Int(const char* key, int Effect::*member, int min, int max, const char* label = nullptr)
 {
-    SettingDecl<Effect> decl{Ranged<Effect>(key, SettingKind::Int, min, max, label)};
+    SettingDecl<Effect> decl{Ranged(key, SettingKind::Int, min, max, label)};
     decl.intMember = member;
     return decl;
 }
@@ -121,7 +120,7 @@ template <class Effect>
 constexpr SettingDecl<Effect> Real(const char* key, double Effect::*member, double min, double max,
                                    const char* label = nullptr)
 {
-    SettingDecl<Effect> decl{Ranged<Effect>(key, SettingKind::Real, min, max, label)};
+    SettingDecl<Effect> decl{Ranged(key, SettingKind::Real, min, max, label)};
     decl.realMember = member;
     return decl;
 }
@@ -161,7 +160,7 @@ constexpr SettingDecl<Effect> Vec(const char* key, CVec Effect::*member)
 template <class Effect>
 constexpr SettingDecl<Effect> Vec(const char* key, CVec Effect::*member, double min, double max)
 {
-    SettingDecl<Effect> decl{Ranged<Effect>(key, SettingKind::Vec, min, max, nullptr)};
+    SettingDecl<Effect> decl{Ranged(key, SettingKind::Vec, min, max, nullptr)};
     decl.vecMember = member;
     return decl;
 }
@@ -377,6 +376,17 @@ struct EffectSettings {
         return decl && decl->info.ranged ? settings_detail::KeepRealInRange(e.*member, decl->info.acceptMin,
                                                                             decl->info.acceptMax)
                                          : e.*member;
+    }
+
+    // Sets an Int or Real setting as it stands, outside its range too (what
+    // code may do; reading a preset keeps it in range).
+    static void SetValue(Effect& e, int index, double value)
+    {
+        const SettingDecl<Effect>& decl = Table()[index];
+        if (decl.info.kind == SettingKind::Int)
+            e.*decl.intMember = static_cast<int>(value);
+        else if (decl.info.kind == SettingKind::Real)
+            e.*decl.realMember = value;
     }
 
     // The value of an Int, Real, Flag or Bool setting as a real; 0 otherwise.

@@ -72,6 +72,8 @@ public:
     virtual SettingInfo GetSettingInfo(int /*index*/) const { return {}; }
     // An Int, Real, Flag or Bool setting's value; 0 for other kinds.
     virtual double GetSettingValue(int /*index*/) const { return 0.0; }
+    // Sets an Int or Real setting as code may, outside its range too.
+    virtual void SetSettingValue(int /*index*/, double /*value*/) {}
 
     // A new effect of the type with default settings (the caller owns it).
     // Sets the HSV block's smoothing for the effects that want one. An
@@ -188,6 +190,13 @@ public:
         if constexpr (requires { Effect::kSettings; })
             return index >= 0 && index < Settings::Count() ? Settings::Value(Self(), index) : 0.0;
         return 0.0;
+    }
+
+    void SetSettingValue(int index, double value) override
+    {
+        if constexpr (requires { Effect::kSettings; })
+            if (index >= 0 && index < Settings::Count())
+                Settings::SetValue(Self(), index, value);
     }
 
 protected:
