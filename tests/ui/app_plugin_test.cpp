@@ -42,7 +42,6 @@ public:
     static inline std::thread::id gUiThread;
     static inline std::atomic<bool> gStarted{false};
 
-    bool IsEqualSettings(const CWorkerGatedEffect&) const { return true; }
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
     bool Apply(CFilterArgs* args) override
