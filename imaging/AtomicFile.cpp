@@ -101,9 +101,14 @@ bool AtomicFile::CheckTarget()
     }
     // Without a write bit the owner meant the file to stay; the mode bits
     // decide even for a user whom the system would let write anyway.
-    if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(m_Path.c_str(), W_OK) != 0) {
+    if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         NoteError(EACCES);
         m_Problem = "the file is read-only";
+        return false;
+    }
+    // Replacing the file through its folder must not get round its rights.
+    if (access(m_Path.c_str(), W_OK) != 0) {
+        NoteError(errno);
         return false;
     }
     m_bKeepMode = S_ISREG(target.st_mode);

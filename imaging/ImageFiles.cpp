@@ -156,10 +156,10 @@ int SavePcx(const char* path, const DibSurface& image)
 {
     IndexedImage reduced;
     const int code = ReduceTo256Colours(image, &reduced);
-    if (code != kVicOk) {
-        MsgBox(code == kVicErrNoMemory ? "Could not allocate for PCX file" : "Could not convert to PCX file");
-        return code;
-    }
+    // Told once, with the save's other failures.
+    if (code != kVicOk)
+        return CodecFail(code, code == kVicErrNoMemory ? "there is not enough memory to reduce the picture to 256 colours"
+                                                       : "the picture could not be reduced to 256 colours");
     return SaveWith(path, [&](FILE* f) { return PcxSave(f, reduced); });
 }
 
