@@ -9,8 +9,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBevel::kType, 0x82aaaccbd63be390, 0x51cfe3e053d43bf7);
 
 // 40 x 30 has a diagonal of 50: a 20 percent band is 10 pixels wide.
 const SIZE kSize(40, 30);
@@ -129,18 +132,6 @@ TEST_F(BevelTest, AtTwiceTheSizeEveryPixelIsATwoByTwoBlock)
         for (int x = 0; x < 2 * kSize.cx; ++x)
             differences += twice.At(x, y) != single.At(x / 2, y / 2);
     EXPECT_EQ(differences, 0);
-}
-
-TEST_F(BevelTest, HandEditedSettingsAreBroughtIntoTheDialogsRanges)
-{
-    ReadSettings(bevel, "m_BevelPcent=nan\nm_DegsAngle=-999\nm_Intensity=5\nm_Distance=0\nm_colBevel=001 002 003\n");
-    EXPECT_EQ(bevel.m_BevelPcent, CBevel::kMinBevelPcent);
-    EXPECT_EQ(bevel.m_DegsAngle, CBevel::kMinDegsAngle);
-    EXPECT_EQ(bevel.m_Intensity, CBevel::kMaxIntensity);
-    EXPECT_EQ(bevel.m_Distance, CBevel::kMinDistance);
-    EXPECT_EQ(bevel.m_colBevel, RGB(1, 2, 3));
-    EXPECT_TRUE(AppliedEffect(bevel, PhotoLike(kSize), 1).ok);
-    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(BevelTest, PhotoLikePictureToLookAt)

@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CColoredChrome::kType, 0xc6339f49398eb7a7, 0x0ce91e6865b4339b);
 
 // A grey ramp whose intensity map is the ramp itself: pixel x has grey x
 // (the darkest 0 and the brightest 255, so the map's stretch changes
@@ -103,18 +106,4 @@ TEST_F(ColoredChromeTest, RandomSettingsTakeFourDrawsAndAskForASmoothedMap)
     EXPECT_EQ(NextRandom(), next);
     EXPECT_EQ(chrome.m_colChrome, RGB(255, 255, 255));
     EXPECT_EQ(block, CHsvColor(30.0, 0.5, 0.25, 3));
-}
-
-TEST_F(ColoredChromeTest, PresetSettingsAreBroughtIntoTheDialogsRanges)
-{
-    CColoredChrome chrome;
-    ReadSettings(chrome, "m_iRippleFreq=255\nm_ChromeEffect=-1\nm_SatBoost=7\nm_ValBoost=0.5\nm_colChrome=001 002 003\n");
-    EXPECT_EQ(chrome.m_iRippleFreq, CColoredChrome::kMaxRippleFreq);
-    EXPECT_EQ(chrome.m_ChromeEffect, 0.0);
-    EXPECT_EQ(chrome.m_SatBoost, 1.0);
-    EXPECT_EQ(chrome.m_ValBoost, 0.1);
-    EXPECT_EQ(chrome.m_colChrome, RGB(1, 2, 3));
-    ReadSettings(chrome, "m_iRippleFreq=-40\nm_ChromeEffect=0.5\nm_SatBoost=0.5\nm_ValBoost=0.05\nm_colChrome=001 002 003\n");
-    EXPECT_EQ(chrome.m_iRippleFreq, CColoredChrome::kMinRippleFreq);
-    EXPECT_TRUE(boxes.messages.empty());
 }

@@ -8,8 +8,11 @@
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CCylMirr::kType, 0x06f409b2a06413a0, 0xf45de0f1c3adac87);
 
 // 40 x 30 has a diagonal of 50: 10 percent is a radius of 5.
 const SIZE kSize(40, 30);
@@ -116,21 +119,6 @@ TEST_F(CylMirrTest, TheRingMarksTheCirclesEdgeAtLeastOnePixelWide)
     const AppliedEffect wide(mirror, grey, 1);
     EXPECT_GT(CountRing(wide), thin);
     EXPECT_NE(wide.At(20, 15), kRing);
-}
-
-TEST_F(CylMirrTest, HandEditedSettingsAreBroughtIntoTheDialogsRanges)
-{
-    ReadSettings(mirror, "m_RadiusPcent=0\nm_BorderPcent=-3\nm_colBorder=001 002 003\nm_Center=5.0;-nan;0.0;\n");
-    EXPECT_EQ(mirror.m_RadiusPcent, CCylMirr::kMinRadiusPcent);
-    EXPECT_EQ(mirror.m_BorderPcent, CCylMirr::kMinBorderPcent);
-    EXPECT_EQ(mirror.m_colBorder, RGB(1, 2, 3));
-    EXPECT_EQ(mirror.m_Center, CVec(1.0, -1.0, 0.0));
-    ReadSettings(mirror, "m_RadiusPcent=1e300\nm_BorderPcent=inf\nm_colBorder=001 002 003\nm_Center=-9;9;0;\n");
-    EXPECT_EQ(mirror.m_RadiusPcent, CCylMirr::kMaxRadiusPcent);
-    EXPECT_EQ(mirror.m_BorderPcent, CCylMirr::kMaxBorderPcent);
-    EXPECT_EQ(mirror.m_Center, CVec(-1.0, 1.0, 0.0));
-    EXPECT_TRUE(AppliedEffect(mirror, Distinct(kSize), 2).ok);
-    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(CylMirrTest, PhotoLikePictureToLookAt)

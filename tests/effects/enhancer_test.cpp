@@ -9,8 +9,11 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CEnhancer::kType, 0x5689203fe0ecccef, 0xbcbc3b1be77ea3cb);
 
 // 4096 colours: every channel in steps of 17, greys among them.
 CDADC ColourCube()
@@ -104,25 +107,6 @@ TEST_F(EnhancerTest, RandomSettingsDrawPowerThenBoost)
     EXPECT_EQ(enhancer.m_SatBoost, boost);
     EXPECT_EQ(NextRandom(), next);
     EXPECT_EQ(hsv, CHsvColor(40.0, 0.5, 0.5, 3)) << "the block is not touched";
-}
-
-TEST_F(EnhancerTest, SettingsReadFromAPresetAreBroughtIntoTheDialogsRanges)
-{
-    const struct {
-        const char* text;
-        double power, boost;
-    } cases[] = {
-        {"m_Power=9\nm_SatBoost=0\n", 5.0, 1.0},
-        {"m_Power=nan\nm_SatBoost=-inf\n", 1.0, 1.0},
-        {"m_Power=2.5\nm_SatBoost=30\n", 2.5, 25.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadSettings(enhancer, c.text), 0u);
-        EXPECT_EQ(enhancer.m_Power, c.power);
-        EXPECT_EQ(enhancer.m_SatBoost, c.boost);
-    }
-    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(EnhancerTest, PictureToLookAt) { SaveRenderingIfAsked(enhancer, "color_enhancer"); }

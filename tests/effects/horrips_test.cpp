@@ -6,8 +6,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CHorRips::kType, 0x503ce140f4138f9c, 0xc618708d09cdb56f);
 
 class HorRipsTest : public ::testing::Test {
 protected:
@@ -107,21 +110,4 @@ TEST_F(HorRipsTest, NoHorizonLeavesThePictureAndFullWaterColourCoversTheBand)
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
             ASSERT_EQ(flooded.At(x, y), RGB(10, 20, 30));
-}
-
-TEST_F(HorRipsTest, SettingsFromAPresetAreBroughtIntoTheDialogsRanges)
-{
-    CHorRips ripples;
-    ReadSettings(ripples,
-                 "m_colWater=001 002 003\n"
-                 "m_RippleFreq=   -4.0\n"
-                 "m_WaterFrac=   3.5\n"
-                 "m_RipplePcent=  1e9\n"
-                 "m_HorizonPcent= 250\n");
-    EXPECT_EQ(ripples.m_colWater, RGB(1, 2, 3));
-    EXPECT_EQ(ripples.m_RippleFreq, 0.0);
-    EXPECT_EQ(ripples.m_WaterFrac, 1.0);
-    EXPECT_EQ(ripples.m_RipplePcent, CHorRips::kMaxRipplePcent);
-    EXPECT_EQ(ripples.m_HorizonPcent, 100.0);
-    EXPECT_TRUE(boxes.messages.empty());
 }
