@@ -99,6 +99,12 @@ bool AtomicFile::CheckTarget()
         NoteError(EISDIR);
         return false;
     }
+    // A device or a pipe would be replaced by a plain file, not written.
+    if (!S_ISREG(target.st_mode)) {
+        NoteError(EINVAL);
+        m_Problem = "the name belongs to a device or a pipe, not a file";
+        return false;
+    }
     // Without a write bit the owner meant the file to stay; the mode bits
     // decide even for a user whom the system would let write anyway.
     if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
@@ -111,7 +117,7 @@ bool AtomicFile::CheckTarget()
         NoteError(errno);
         return false;
     }
-    m_bKeepMode = S_ISREG(target.st_mode);
+    m_bKeepMode = true;
     m_Mode = target.st_mode & 07777;
     return true;
 }

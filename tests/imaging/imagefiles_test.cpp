@@ -251,6 +251,12 @@ TEST(ImageFiles, TemporaryFilesAreMadeExclusivelyBesideTheTarget)
     }
     EXPECT_EQ(ReadWholeFile(target), "first");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // A device is never replaced by a plain file.
+    AtomicFile device("/dev/null");
+    EXPECT_EQ(device.get(), nullptr);
+    EXPECT_EQ(device.Problem(), "the name belongs to a device or a pipe, not a file");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST(ImageFiles, RefusalsKeepTheirCause)
