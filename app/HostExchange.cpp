@@ -65,7 +65,8 @@ bool COndavoApp::PublicSaveHVImage()
         return false;
     gLogger.Log(2, "PublicSaveHVImage <%s>\n", m_szHalvistaFile.c_str());
     if (!canvas->WriteImageFile(m_szHalvistaFile.c_str())) {
-        gLogger.Log(0, "Could not save HV image file:\n%s", m_szHalvistaFile.c_str());
+        // The writer has told the user why.
+        gLogger.Log(2, "Could not save HV image file:\n%s", m_szHalvistaFile.c_str());
         return false;
     }
     gLogger.Log(2, "%s saved OK\n", m_szHalvistaFile.c_str());

@@ -95,7 +95,8 @@ void CPluginChooser::SaveResult()
     m_pJob.reset();
     if (!saved) {
         RemoveFile(path);
-        gLogger.Log(0, "Could not save the result:\n%s", path.c_str());
+        // The writer has told the user why.
+        gLogger.Log(2, "Could not save the result:\n%s", path.c_str());
         return;
     }
     gLogger.Log(2, "CChFilPIDlg::OnFinetuneBut() saved %s\n", path.c_str());
@@ -131,10 +132,13 @@ bool RunPluginChooser()
         gLogger.Log(0, "Varistel Plugin Mode:\nInput file %s does not exist", paths.oldTga.c_str());
         return false;
     }
+    // The reader tells why a file cannot be read.
     const std::unique_ptr<PackedDib> dib = LoadImageFile(paths.oldTga.c_str());
-    std::unique_ptr<CDADC> canvas(dib ? CDADC::CreateBitmapDADC(dib.get(), 0.0, 0) : nullptr);
+    if (!dib)
+        return false;
+    std::unique_ptr<CDADC> canvas(CDADC::CreateBitmapDADC(dib.get(), 0.0, 0));
     if (!canvas) {
-        gLogger.Log(0, "Invalid image file format");
+        gLogger.Log(0, "There is not enough memory for the picture:\n%s", paths.oldTga.c_str());
         return false;
     }
     AppServices().SetCurrentImage(canvas.get());

@@ -120,9 +120,10 @@ bool CVaristDoc::ReadInBitmapfile(const char* givenPath)
             return false;
         }
     }
+    // The reader tells why a file cannot be read.
     std::unique_ptr<PackedDib> dib = LoadImageFile(path.c_str());
     if (!dib) {
-        gLogger.Log(0, "Invalid image file format");
+        gLogger.Log(2, "Invalid image file format");
         return false;
     }
     if (dib->Width() < kMinImageSide || dib->Height() < kMinImageSide) {

@@ -157,8 +157,11 @@ TEST_F(AppShellTest, OpenedPicturesBecomeSequenceWindowsWithTheirCommands)
     EXPECT_FALSE(app.RealImportBmp(narrow.c_str()));
     EXPECT_TRUE(messages.Saw("The image must be at least\n20 by 20 pixels."));
     std::ofstream(sandbox.dir.file("broken.bmp")) << "not a picture";
+    const size_t boxesBefore = messages.messages.size();
     EXPECT_FALSE(app.RealImportBmp(sandbox.dir.file("broken.bmp").c_str()));
-    EXPECT_TRUE(messages.Saw("Invalid image file format"));
+    ASSERT_EQ(messages.messages.size(), boxesBefore + 1);
+    EXPECT_EQ(messages.messages.back().text, "Cannot read the image file\n<" + sandbox.dir.file("broken.bmp") +
+                                                 ">:\nthe file is too short for a bitmap.");
     QApplication::processEvents();
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(app.GetOpenSequences(), 2);
