@@ -134,8 +134,9 @@ public:
             m_pCurrentImage = nullptr;
     }
     bool IsHostStart() const { return !m_szHalvistaFile.empty(); }
-    // The image on show written back to the host program's file.
-    bool PublicSaveHVImage();
+    // The image on show of view (null: the active one) written back to the
+    // host program's file.
+    bool PublicSaveHVImage(CVaristView* view = nullptr);
 
     // ---- recent files, logging, placement, version ----
     void AddToMRU(const char* path);

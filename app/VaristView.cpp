@@ -117,7 +117,8 @@ bool CVaristView::AskToReduce(const CDADC& canvas, SIZE* newSize)
     const double factor = static_cast<double>(kLargeSide) / (w > h ? w : h);
     int width = TruncToInt(w * factor);
     int height = TruncToInt(h * factor);
-    if (!CResizeDlg::RunResize(w, h, false, &width, &height, app->GetMainFrame()))
+    // A reduction: the proportions stay and the image cannot grow.
+    if (!CResizeDlg::RunResize(w, h, true, &width, &height, app->GetMainFrame()))
         return false;
     *newSize = SIZE(width, height);
     return true;

@@ -8,6 +8,8 @@
 #include "app/PluginInstall.h"
 #include "app/PluginMode.h"
 #include "app/Splash.h"
+#include "imaging/ImageFiles.h"
+#include "imaging/PackedDib.h"
 #include "imaging/Registry.h"
 #include "ui/SequenceTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -146,6 +148,32 @@ TEST_F(PluginTest, TheHostProgramsFileOpensAsACopyAndIsWrittenBack)
     fs::remove(folder / "pic.BMP");
     EXPECT_TRUE(app.GetMainFrame()->ExecuteCommand(ID_SAVE_HALVISTA));
     EXPECT_TRUE(fs::exists(folder / "pic.BMP"));
+}
+
+TEST_F(PluginTest, ClosingAHostSequenceThatIsNotActiveWritesItsOwnPicture)
+{
+    const fs::path folder = sandbox.dir.file("host");
+    fs::create_directories(folder);
+    fs::copy_file(WriteTestPicture(sandbox.dir, "pic.bmp", 64, 48), folder / "pic.TMP");
+    ASSERT_TRUE(app.InitInstance({"varistel", "/HV", (folder / "pic.TMP").string().c_str()}));
+    delete CSplashWnd::Current();
+    auto* host = dynamic_cast<CVaristFilterDoc*>(app.GetMainFrame()->GetActiveDocument());
+    ASSERT_NE(host, nullptr);
+    host->m_FilSpec.SetFilter(kSepiaType, false);
+    Generate(host);
+    CVaristFilterDoc* other = Open("other.bmp", 80, 60);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(app.GetMainFrame()->GetActiveDocument(), other);
+
+    messages.answer = IDYES;
+    EXPECT_TRUE(host->SaveModified());
+    EXPECT_TRUE(messages.Saw("Save this image to Halvista program?"));
+    const std::unique_ptr<PackedDib> dib = LoadImageFile((folder / "pic.BMP").string().c_str());
+    ASSERT_NE(dib, nullptr);
+    const std::unique_ptr<CDADC> written(CDADC::CreateBitmapDADC(dib.get(), 0.0, 0));
+    ASSERT_NE(written, nullptr);
+    EXPECT_TRUE(SameCanvas(*written, *host->GetDrawingCanvas()));
+    EXPECT_FALSE(SameCanvas(*written, *other->GetDrawingCanvas()));
 }
 
 TEST_F(PluginTest, AHostStartWithARelativePathOpensNothing)
