@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMdiArea>
+#include <QScreen>
+#include <QToolBar>
 #include <QUrl>
 
 #include "app/AppDialogs.h"
@@ -51,6 +54,9 @@ constexpr size_t kMaxRecentPathChars = 255;
 constexpr size_t kMinRecentPathChars = 3;
 constexpr size_t kStatusTextChars = 40;
 constexpr int kPluginSwitchChars = 8;
+// A first run's main window and its distance from the screen's edges.
+constexpr QSize kFirstWindowSize(1100, 800);
+constexpr int kFirstWindowMargin = 24;
 
 std::string CurrentDirectory()
 {
@@ -526,10 +532,32 @@ void COndavoApp::ToggleLogging()
 
 // ---- window placement, version, options ----
 
+QRect FirstWindowRect(QSize wanted, const QRect& available)
+{
+    const QRect area = available.adjusted(kFirstWindowMargin, kFirstWindowMargin, -kFirstWindowMargin,
+                                          -kFirstWindowMargin);
+    const QSize size = wanted.boundedTo(area.size());
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(area.center());
+    return rect;
+}
+
 void COndavoApp::RestorePlacement()
 {
     if (!m_pMainFrame) {
         gLogger.Log(0, "RLWP:m_pMainFrame == NULL\n");
+        return;
+    }
+    if (!m_bPlacementStored) {
+        // The stored default is too small for the toolbar: a first run opens
+        // with room for the whole toolbar and a picture.
+        const QScreen* screen = m_pMainFrame->screen();
+        const QSize toolbar = m_pMainFrame->GetToolBar()->sizeHint();
+        const QSize wanted(std::max(kFirstWindowSize.width(), toolbar.width() + kFirstWindowMargin),
+                           kFirstWindowSize.height());
+        m_pMainFrame->setGeometry(screen ? FirstWindowRect(wanted, screen->availableGeometry())
+                                         : QRect(QPoint(m_rcMW.left, m_rcMW.top), wanted));
+        m_pMainFrame->showNormal();
         return;
     }
     m_pMainFrame->setGeometry(m_rcMW.left, m_rcMW.top, m_rcMW.right - m_rcMW.left, m_rcMW.bottom - m_rcMW.top);

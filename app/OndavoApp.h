@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -211,6 +212,8 @@ public:
     bool m_bPluginsInstalled = false;
     int m_iMWState = kShowNormal;
     RECT m_rcMW{20, 20, 700, 600};
+    // The settings hold a placement of the main window (a run has ended).
+    bool m_bPlacementStored = false;
     bool m_bSaveSettingsOnExit = false;
 
 private:
@@ -240,6 +243,10 @@ private:
     std::atomic<bool> m_bWorkFinished{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex
 };
+
+// The main window of a first run: its size wanted within the available
+// area less a small margin, centred there.
+QRect FirstWindowRect(QSize wanted, const QRect& available);
 
 // The one application object (null before it is made).
 COndavoApp* TheApp();

@@ -301,11 +301,28 @@ void CVaristView::SetFrameSize(int w, int h)
     }
     if (frame->isMaximized())
         frame->showNormal();
-    const QMargins decoration = frame->contentsMargins();
-    const int edges = 2 * frameWidth();
-    frame->resize(w + edges + decoration.left() + decoration.right(),
-                  h + edges + decoration.top() + decoration.bottom());
+    const QSize decoration = FrameDecoration();
+    QRect placed(frame->pos(), QSize(w, h) + decoration);
+    // The window stays inside the main window's area; the view scrolls what
+    // does not fit.
+    if (const QMdiArea* area = frame->mdiArea()) {
+        const QSize room = area->viewport()->size();
+        if (!room.isEmpty()) {
+            placed.setSize(placed.size().boundedTo(room));
+            placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - placed.width())));
+            placed.moveTop(std::max(0, std::min(placed.top(), room.height() - placed.height())));
+        }
+    }
+    frame->setGeometry(placed);
     UpdateScrollSizes();
+}
+
+QSize CVaristView::FrameDecoration() const
+{
+    const CVarChildWnd* frame = GetParentFrame();
+    const QMargins margins = frame ? frame->contentsMargins() : QMargins();
+    const int edges = 2 * frameWidth();
+    return {edges + margins.left() + margins.right(), edges + margins.top() + margins.bottom()};
 }
 
 void CVaristView::OnDocumentTitleChanged()
@@ -386,7 +403,9 @@ void CVaristView::FitToMainWindow()
 {
     SIZE client = kDefaultClient;
     if (CMainFrame* main = TheApp() ? TheApp()->GetMainFrame() : nullptr) {
-        const QSize area = main->GetMdiArea()->viewport()->size();
+        // The room for the picture: the main window's area less this
+        // window's frame, so a fitted picture shows whole.
+        const QSize area = main->GetMdiArea()->viewport()->size() - FrameDecoration();
         client = SIZE(area.width(), area.height());
     }
     m_iZoomPcent = InitialZoomFor(m_pDrwDC->GetSize(), client);

@@ -53,7 +53,8 @@ public:
     void OnViewNormal();
     // Sizes the window to the canvas at the zoom.
     void ApplyZoom();
-    // Sizes the window so its inside is w x h, restoring a maximised one.
+    // Sizes the window so its inside is w x h, within the main window's
+    // area, restoring a maximised one.
     void SetFrameSize(int w, int h);
     // The document's title changed: the frames show it.
     void OnDocumentTitleChanged();
@@ -88,6 +89,8 @@ private:
     // The zoom a new sequence opens at in the main window's client area.
     void FitToMainWindow();
     QSize ZoomedSize() const;
+    // What the sequence window adds around the view's picture area.
+    QSize FrameDecoration() const;
 
     CVaristDoc* m_pDoc;
     std::unique_ptr<CDADC> m_pDrwDC;
