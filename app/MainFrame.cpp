@@ -363,6 +363,8 @@ void CMainFrame::RegisterBuiltCommands()
     RegisterViewCommand(ID_VIEW_70, [](CVaristView* view) { view->OnViewSize(70); });
     RegisterViewCommand(ID_VIEW_NORMAL, [](CVaristView* view) { view->OnViewNormal(); });
     RegisterViewCommand(ID_FILE_SAVE, [](CVaristView* view) { view->SaveImage(); });
+    RegisterViewCommand(ID_FILE_PRINT, [](CVaristView* view) { view->OnFilePrint(); });
+    SetCommandHandler(ID_PRINT_SETUP, [this] { m_App.OnFilePrintSetup(); });
     RegisterSequenceCommands();
 }
 

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
@@ -528,6 +530,21 @@ void COndavoApp::ToggleLogging()
         m_bLoggingOn = true;
         StartLogging();
     }
+}
+
+// ---- printing ----
+
+QPrinter* COndavoApp::GetPrinter()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_pPrinter.get();
+}
+
+void COndavoApp::OnFilePrintSetup()
+{
+    QPageSetupDialog setup(GetPrinter(), m_pMainFrame.get());
+    setup.exec();
 }
 
 // ---- window placement, version, options ----

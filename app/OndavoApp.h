@@ -30,6 +30,7 @@ class CSingleInstance;
 class CVaristDoc;
 class CVaristView;
 class PackedDib;
+class QPrinter;
 
 // Set by the worker as its last act; the user-interface thread's poll
 // clears it after handling the end.
@@ -139,6 +140,12 @@ public:
     // host program's file.
     bool PublicSaveHVImage(CVaristView* view = nullptr);
 
+    // ---- printing ----
+    // The printer every print goes to, as Printer Setup left it.
+    QPrinter* GetPrinter();
+    // Printer Setup: the page and printer settings of later prints.
+    void OnFilePrintSetup();
+
     // ---- recent files, logging, placement, version ----
     void AddToMRU(const char* path);
     void OpenRecentFile(int index);
@@ -236,6 +243,7 @@ private:
 
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CSingleInstance> m_pInstance;
+    std::unique_ptr<QPrinter> m_pPrinter;
     std::string m_csInstanceName;
     std::string m_csCommandLine;
     QTimer m_IdleTimer;

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include "app/AppStrings.h"
@@ -379,6 +381,65 @@ bool CVaristView::SaveImageTo(const std::string& path)
     if (TheApp())
         TheApp()->SetSaveExtFromPath(path.c_str());
     return true;
+}
+
+void CVaristView::OnFilePrint()
+{
+    COndavoApp* app = TheApp();
+    if (!app || !m_pDrwDC)
+        return;
+    gLogger.Log(2, "PreparePrinting\n");
+    QPrinter* printer = app->GetPrinter();
+    QPrintDialog dialog(printer, app->GetMainFrame());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintTo(printer);
+}
+
+bool CVaristView::PrintTo(QPrinter* printer)
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "m_pDrwDC == NULL in CVaristView::PrintDraw\n");
+        return false;
+    }
+    if (m_pDoc) {
+        m_pDoc->UpdateTitle(m_iZoomPcent);
+        printer->setDocName(QString::fromStdString(m_pDoc->GetTitle()));
+    }
+    const CWaitCursor wait;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        MsgBox("Could not start printing on\n%s", printer->outputFileName().isEmpty()
+                                                      ? printer->printerName().toLocal8Bit().constData()
+                                                      : printer->outputFileName().toLocal8Bit().constData());
+        return false;
+    }
+    PrintDraw(painter, printer->pageLayout().paintRectPixels(printer->resolution()).size());
+    return painter.end();
+}
+
+QRect CVaristView::PrintRect(const QSize& image, const QSize& area)
+{
+    const int w = std::max(1, image.width());
+    const int h = std::max(1, image.height());
+    const long long hFit = static_cast<long long>(area.width()) * h / w;
+    const long long wFit = static_cast<long long>(area.height()) * w / h;
+    if (area.height() < hFit)
+        return {static_cast<int>((area.width() - wFit) / 2), 0, static_cast<int>(wFit), area.height()};
+    return {0, static_cast<int>((area.height() - hFit) / 2), area.width(), static_cast<int>(hFit)};
+}
+
+void CVaristView::PrintDraw(QPainter& painter, const QSize& area)
+{
+    if (!m_pDrwDC || m_Shown.isNull()) {
+        gLogger.Log(0, "m_pDrwDC == NULL in CVaristView::PrintDraw\n");
+        return;
+    }
+    // Nearest-pixel scaling, like a colour-on-colour stretch.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(PrintRect(m_Shown.size(), area), m_Shown);
 }
 
 QSize CVaristView::ZoomedSize() const

@@ -16,6 +16,8 @@ class CDADC;
 class CVarChildWnd;
 class CVaristDoc;
 class PackedDib;
+class QPainter;
+class QPrinter;
 
 constexpr int kMinZoom = 5;
 constexpr int kMaxZoom = 500;
@@ -73,6 +75,18 @@ public:
     // records it as the current entry's file; false after the writer's
     // message.
     bool SaveImageTo(const std::string& path);
+
+    // Print: the print dialog on the application's printer, then the
+    // image on show on one page.
+    void OnFilePrint();
+    // Prints the image on show on printer; false when nothing was printed.
+    bool PrintTo(QPrinter* printer);
+    // Draws the image on show into a printable area of size area (device
+    // pixels): the full width, centred vertically, or the full height,
+    // centred horizontally, whichever fits.
+    void PrintDraw(QPainter& painter, const QSize& area);
+    // Where PrintDraw puts an image of size image in area.
+    static QRect PrintRect(const QSize& image, const QSize& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
