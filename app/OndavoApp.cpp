@@ -12,19 +12,18 @@
 #include <system_error>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 
 #include "app/AppDialogs.h"
 #include "app/AppPaths.h"
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
 #include "app/FilterThread.h"
+#include "app/HelpWnd.h"
 #include "app/Hints.h"
 #include "app/MainFrame.h"
 #include "app/PluginInstall.h"
@@ -280,7 +279,8 @@ void COndavoApp::ShowHelp(const char* topic)
 {
     const std::string page = HelpPageFor(topic);
     if (!page.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+        CHelpWnd::ShowPage(page, FileExists(m_csHelpFile.c_str()) ? m_csHelpFile : std::string(),
+                           m_pMainFrame.get());
 }
 
 // ---- worker thread ----
