@@ -97,6 +97,8 @@ TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
 {
     HandOver(40, 30);
     bool applied = false;
+    int enabledWhileRendering = 0;
+    bool cancelEnabled = false;
     CWorkerGatedEffect::gUiThread = std::this_thread::get_id();
     CWorkerGatedEffect::gStarted = false;
     chooserAction = [&](CChFilPIDlg* dialog) {
@@ -105,11 +107,19 @@ TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
             dialog->m_FilSpec.m_pFilter.reset(new CWorkerGatedEffect);
             PressApplyFilter(dialog);
         } else if (CWorkerGatedEffect::gStarted) {
+            // While it renders only Cancel (and the list) can be used.
+            for (int id : {int(IDOK), CChFilPIDlg::kFineTune, CChFilPIDlg::kNextExample, CChFilPIDlg::kPrevExample,
+                           CChFilPIDlg::kAAOn, CChFilPIDlg::kAAOff})
+                enabledWhileRendering += GetDlgItem(dialog, id)->isEnabled() ? 1 : 0;
+            cancelEnabled = GetDlgItem(dialog, IDCANCEL)->isEnabled();
+            SaveScreenshot(dialog, "plugin_chooser_rendering");
             dialog->reject();
         }
     };
     EXPECT_FALSE(app.InitInstance({"varistel", "/ADOBEPI"}));
     EXPECT_TRUE(CWorkerGatedEffect::gStarted);
+    EXPECT_EQ(enabledWhileRendering, 0);
+    EXPECT_TRUE(cancelEnabled);
     EXPECT_FALSE(app.IsFilterThreadRunning());
     EXPECT_FALSE(fs::exists(TempFile("NEW.TGA")));
     EXPECT_FALSE(fs::exists(TempFile("OLD.TGA")));
