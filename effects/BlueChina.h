@@ -19,6 +19,7 @@ public:
     static constexpr int kType = 6;
     static constexpr const char* kName = "Blue China";
     static constexpr bool kVectorOutput = false;
+    static constexpr int kSmoothLevel = 1;
 
     // The dialog's ranges.
     static constexpr double kMinFrameWidthPcent = 0.25;

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ApplyStart.h"
 #include "engine/PixelBlocks.h"
-#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -35,21 +34,6 @@ struct SplitSamples {
 
 }  // namespace
 
-bool CBlur2::IsEqualSettings(const CBlur2& other) const
-{
-    return IsEqualParam(m_RadiusPcent, other.m_RadiusPcent) && m_iNumSplits == other.m_iNumSplits;
-}
-
-void CBlur2::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_RadiusPcent", &m_RadiusPcent, bWrite);
-    ParamIOInt(file, "m_iNumSplits", &m_iNumSplits, bWrite);
-    if (!bWrite) {
-        m_RadiusPcent = KeepWithinRange(m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent);
-        m_iNumSplits = KeepWithinRange(m_iNumSplits, kMinSplits, kMaxSplits);
-    }
-}
-
 void CBlur2::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_RadiusPcent = RandomReal(kMinRadiusPcent, kMaxRadiusPcent);
@@ -58,17 +42,18 @@ void CBlur2::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*
 
 bool CBlur2::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
+    const int scale = start.scale;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
     const int w = input.Width();
     const int h = input.Height();
     SetStatusText(" splurge and blurge ");
 
     // The count of copies bounds the work per pixel: held to the dialog's range.
-    const int splits = KeepWithinRange(m_iNumSplits, kMinSplits, kMaxSplits);
+    const int splits = Accepted(&CBlur2::m_iNumSplits);
     const SplitSamples samples(splits, PercentOfDiagonalInt(m_RadiusPcent, input.GetSize()), h);
     std::vector<int> columns(static_cast<size_t>(splits));
     std::vector<BYTE> column(static_cast<size_t>(h) * 3);

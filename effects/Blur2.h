@@ -18,12 +18,18 @@ public:
     static constexpr int kMinSplits = 2;
     static constexpr int kMaxSplits = 30;
 
+    static constexpr bool kPixelEffect = true;
+    static constexpr int kRandomDraws = 2;
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CBlur2& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     double m_RadiusPcent = 10.0;  // shift distance in percent of the input's diagonal
     int m_iNumSplits = 3;         // number of copies; the first is shifted straight down
+
+    static constexpr SettingDecl<CBlur2> kSettings[] = {
+        setting::Real("m_RadiusPcent", &CBlur2::m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent, "Radius"),
+        setting::Int("m_iNumSplits", &CBlur2::m_iNumSplits, kMinSplits, kMaxSplits, "Number of splits"),
+    };
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/ApplyStart.h"
 #include "engine/ColorRamps.h"
 #include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
@@ -10,10 +11,10 @@
 #include "engine/ForceField.h"
 #include "engine/PixelBlocks.h"
 #include "engine/PixelRows.h"
+#include "engine/Pooled.h"
 #include "engine/SoftMask.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -41,27 +42,6 @@ CSepia::CSepia() { SetDefaultColors(); }
 
 void CSepia::SetDefaultColors() { std::memcpy(m_Colors, kDefaultColors, sizeof m_Colors); }
 
-bool CSepia::IsEqualSettings(const CSepia& other) const
-{
-    return m_eFrameType == other.m_eFrameType && IsEqualParam(m_FrameWidthPcent, other.m_FrameWidthPcent) &&
-           IsEqualParam(m_SmoothingPcent, other.m_SmoothingPcent) && m_colFrame == other.m_colFrame &&
-           std::memcmp(m_Colors, other.m_Colors, sizeof m_Colors) == 0;
-}
-
-void CSepia::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOColor(file, "m_colFrame", &m_colFrame, bWrite);
-    ParamIOColorArray(file, "m_Colors", m_Colors, sizeof m_Colors, bWrite);
-    ParamIOEnum(file, "m_eFrameType", &m_eFrameType, bWrite);
-    ParamIODouble(file, "m_FrameWidthPcent", &m_FrameWidthPcent, bWrite);
-    ParamIODouble(file, "m_SmoothingPcent", &m_SmoothingPcent, bWrite);
-    if (!bWrite) {
-        m_eFrameType = KeepWithinRange(m_eFrameType, static_cast<int>(FRAME_RECTANGLE), static_cast<int>(FRAME_NONE));
-        m_FrameWidthPcent = KeepWithinRange(m_FrameWidthPcent, kMinPcent, kMaxPcent);
-        m_SmoothingPcent = KeepWithinRange(m_SmoothingPcent, kMinPcent, kMaxPcent);
-    }
-}
-
 void CSepia::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*/)
 {
     if (hsv) {
@@ -79,31 +59,29 @@ void CSepia::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*/)
 
 bool CSepia::Apply(CFilterArgs* args)
 {
-    // The canvases are checked here too: a preview may call an effect
-    // without going through its specification.
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    SetPercent(progress, 0, 10, 100, "reminisce...");
+    SetPercent(start.progress, 0, 10, 100, "reminisce...");
 
-    const SIZE size = args->pdcIn->GetSize();
-    BYTE* field = CreateForceField(args->pdcIn, &args->m_HsvColor);
-    if (!field)
-        return false;
-    const LevelColorTable ramp = MakeRampTable(m_Colors);
-    const CBlockCanvas canvas(*args->pdcFil, scale);
-    for (int y = 0; y < size.cy; ++y) {
-        PaintLevelRow(ramp, field + static_cast<size_t>(y) * size.cx, size.cx, canvas, y);
-        if (bAbort)
-            break;
-        SetPercent(progress, 10, 80, y * 100 / size.cy);
+    const SIZE size = start.size;
+    {
+        const PooledField field(CreateForceField(start.input, &args->m_HsvColor));
+        if (!field)
+            return false;
+        const LevelColorTable ramp = MakeRampTable(m_Colors);
+        const CBlockCanvas canvas(*start.filter, start.scale);
+        for (int y = 0; y < size.cy; ++y) {
+            PaintLevelRow(ramp, field.get() + static_cast<size_t>(y) * size.cx, size.cx, canvas, y);
+            if (bAbort)
+                break;
+            SetPercent(start.progress, 10, 80, y * 100 / size.cy);
+        }
     }
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
 
     if (m_eFrameType != FRAME_NONE)
-        DrawFrame(args->pdcFil, progress);
-    SetPercent(progress, 0, 100, 101);
+        DrawFrame(start.filter, start.progress);
+    SetPercent(start.progress, 0, 100, 101);
     return !bAbort;
 }
 

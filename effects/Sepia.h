@@ -25,8 +25,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CSepia& other) const;
 
     // Puts the five default ramp colours back (not the frame colour).
     void SetDefaultColors();
@@ -39,6 +37,14 @@ public:
     double m_SmoothingPcent = (kMinPcent + kMaxPcent) / 3.0;   // softness of its inner edge
     COLORREF m_Colors[kNumColors];                              // the ramp, dark (0) to light (255)
     COLORREF m_colFrame = kDefaultFrameColor;
+
+    static constexpr SettingDecl<CSepia> kSettings[] = {
+        setting::Color("m_colFrame", &CSepia::m_colFrame),
+        setting::Colors<&CSepia::m_Colors, CSepia>("m_Colors"),
+        setting::Int("m_eFrameType", &CSepia::m_eFrameType, FRAME_RECTANGLE, FRAME_NONE),
+        setting::Real("m_FrameWidthPcent", &CSepia::m_FrameWidthPcent, kMinPcent, kMaxPcent, "Frame Width"),
+        setting::Real("m_SmoothingPcent", &CSepia::m_SmoothingPcent, kMinPcent, kMaxPcent, "Frame Smoothing"),
+    };
 
 private:
     static constexpr COLORREF kDefaultFrameColor = RGB(253, 240, 210);

@@ -26,26 +26,6 @@ FilterRegistry& Registry()
     return registry;
 }
 
-// The smoothing level some effects want in the specification's HSV block.
-int WantedSmoothLevel(int type)
-{
-    switch (type) {
-    case 6:    // Blue China
-        return 1;
-    case 12:   // Clouds
-    case 16:   // Colored Contours
-    case 17:   // Color Reduction
-    case 91:   // Psychedelic
-    case 95:   // Relief Map
-    case 101:  // Segmented Image
-        return 2;
-    case 38:   // Ethnic
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 }  // namespace
 
 bool RegisterFilterClass(const FilterClassInfo& info)
@@ -70,6 +50,13 @@ FilterMaker FindFilterMaker(int type)
     if (type < 0 || type >= kNumEffects)
         return nullptr;
     return Registry().classes[type].make;
+}
+
+const FilterClassInfo* FindFilterClassInfo(int type)
+{
+    if (type < 0 || type >= kNumEffects || !Registry().classes[type].make)
+        return nullptr;
+    return &Registry().classes[type];
 }
 
 bool IsFilterClassRegistered(int type) { return FindFilterMaker(type) != nullptr; }
@@ -112,9 +99,10 @@ int CheckFilterRegistry()
 
 CFilter* CFilter::CreateDefaultFilter(int type, CHsvColor* hsv)
 {
-    if (hsv && WantedSmoothLevel(type) != 0)
-        hsv->SetSmooth(WantedSmoothLevel(type));
-    const FilterMaker make = FindFilterMaker(type);
+    const FilterClassInfo* info = FindFilterClassInfo(type);
+    if (hsv && info && info->iSmoothLevel != 0)
+        hsv->SetSmooth(info->iSmoothLevel);
+    const FilterMaker make = info ? info->make : nullptr;
     if (!make) {
         gLogger.Log(0, "CFilter::CreateDefaultFilter(%d) not handled", type);
         return CreateFallbackFilter();

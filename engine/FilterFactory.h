@@ -9,12 +9,17 @@
 
 using FilterMaker = CFilter* (*)();
 
-// What a class declares about itself, checked against its catalogue row.
+// What a class declares about itself: its type, name and vector flag,
+// checked against its catalogue row, and its facts (EffectFacts in Filter.h).
 struct FilterClassInfo {
     int iType = -1;
     const char* szName = nullptr;
     bool bVectorOutput = false;
     FilterMaker make = nullptr;
+    int iSmoothLevel = 0;
+    bool bAutoParams = true;
+    bool bPixelEffect = false;
+    int iRandomDraws = -1;
 };
 
 // Records the class; false (recorded as a registry fault) for a type outside
@@ -22,6 +27,8 @@ struct FilterClassInfo {
 bool RegisterFilterClass(const FilterClassInfo& info);
 // The maker of the type, or null when its class is not built.
 FilterMaker FindFilterMaker(int type);
+// What the type's class declared, or null when it is not built.
+const FilterClassInfo* FindFilterClassInfo(int type);
 bool IsFilterClassRegistered(int type);
 // The effect the factory falls back on (a Sepia), made without a message.
 CFilter* CreateFallbackFilter();
@@ -34,7 +41,9 @@ template <class Effect>
 struct CFilterRegistrar {
     CFilterRegistrar()
     {
+        using Facts = EffectFacts<Effect>;
         RegisterFilterClass({Effect::kType, Effect::kName, Effect::kVectorOutput,
-                             []() -> CFilter* { return new Effect; }});
+                             []() -> CFilter* { return new Effect; }, Facts::SmoothLevel(), Facts::AutoParams(),
+                             Facts::PixelEffect(), Facts::RandomDraws()});
     }
 };

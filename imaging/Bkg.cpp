@@ -31,9 +31,12 @@ void CBkg::Reset()
 
 bool CBkg::operator==(const CBkg& other) const
 {
+    // Reals as the settings lines show them: a design written and read back
+    // is the same design.
     return m_Geom == other.m_Geom && m_Col1 == other.m_Col1 && m_Col2 == other.m_Col2 &&
-           m_eImageType == other.m_eImageType && m_RippleFreq == other.m_RippleFreq &&
-           m_DegsAngle == other.m_DegsAngle && m_Center == other.m_Center;
+           m_eImageType == other.m_eImageType && IsEqualParam(m_RippleFreq, other.m_RippleFreq) &&
+           IsEqualParam(m_DegsAngle, other.m_DegsAngle) && IsEqualVecParam(m_Center, other.m_Center) &&
+           m_Center.w == other.m_Center.w;
 }
 
 void CBkg::SetRippleFreq(double f) { m_RippleFreq = KeepWithinRange(f, 0.0, kMaxRippleFreq); }

@@ -218,3 +218,17 @@ void ParamIOFleck(FILE* file, CFleck* fleck, int write)
     ParamIODouble(file, "Fleck_Angle", &fleck->m_Angle, write);
     ParamIOInt(file, "Fleck_iType", &fleck->m_iType, write);
 }
+
+bool NextParamLineHasKey(FILE* file, const char* key)
+{
+    if (!file || !key)
+        return false;
+    const long start = std::ftell(file);
+    if (start < 0)
+        return false;
+    std::vector<char> buffer(kLineChars + 1, '\0');
+    const bool read = std::fgets(buffer.data(), static_cast<int>(buffer.size()), file) != nullptr;
+    std::fseek(file, start, SEEK_SET);
+    const size_t keyLen = std::strlen(key);
+    return read && strncasecmp(buffer.data(), key, keyLen) == 0 && buffer[keyLen] == '=';
+}

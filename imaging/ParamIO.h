@@ -52,3 +52,8 @@ void ParamIOString(FILE* file, const char* key, char* text, int write, unsigned 
 // sizeInBytes / 4 colours.
 void ParamIOColorArray(FILE* file, const char* key, COLORREF* colors, unsigned sizeInBytes, int write);
 void ParamIOFleck(FILE* file, CFleck* fleck, int write);
+
+// True when the next line begins with the key (without regard to case); the
+// line stays unread, and nothing is reported either way. What an optional
+// line, written after the usual ones, is recognised by.
+bool NextParamLineHasKey(FILE* file, const char* key);

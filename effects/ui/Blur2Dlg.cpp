@@ -11,10 +11,8 @@ constexpr int kEditChars = 10;
 CBlur2Dlg::CBlur2Dlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
 {
     BuildControls({
-        ctl::RealPair(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, "Radius", &m_Work.m_RadiusPcent, CBlur2::kMinRadiusPcent,
-                      CBlur2::kMaxRadiusPcent).Format("%6.2f").Limit(kEditChars),
-        ctl::IntPair(IDC_SPLITS_EDIT, IDC_SPLITS_SLIDER, "Number of splits", &m_Work.m_iNumSplits, CBlur2::kMinSplits,
-                     CBlur2::kMaxSplits).Limit(kEditChars),
+        SettingRow(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, &CBlur2::m_RadiusPcent).Format("%6.2f").Limit(kEditChars),
+        SettingRow(IDC_SPLITS_EDIT, IDC_SPLITS_SLIDER, &CBlur2::m_iNumSplits).Limit(kEditChars),
         ctl::Text(IDC_HELP_HINT, "Hit F1 for transparent splitting help"),
     });
 }

@@ -29,10 +29,8 @@ CSepDlg::CSepDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
             ctl::ValueCombo(IDC_FRAME_TYPE, nullptr, &m_Work.m_eFrameType, FillFrameTypeCombo,
                             OnChangeFrameTypeCombo),
             ctl::ColorButton(IDC_FRAME_COLOR, IDC_FRAME_SWATCH, "Frame Color", &m_Work.m_colFrame),
-            ctl::RealPair(IDC_FRAME_WIDTH_EDIT, IDC_FRAME_WIDTH_SLIDER, "Frame Width", &m_Work.m_FrameWidthPcent,
-                          CSepia::kMinPcent, CSepia::kMaxPcent).Format("%5.3f"),
-            ctl::RealPair(IDC_SMOOTHING_EDIT, IDC_SMOOTHING_SLIDER, "Frame Smoothing", &m_Work.m_SmoothingPcent,
-                          CSepia::kMinPcent, CSepia::kMaxPcent).Limit(kSmoothingEditChars),
+            SettingRow(IDC_FRAME_WIDTH_EDIT, IDC_FRAME_WIDTH_SLIDER, &CSepia::m_FrameWidthPcent).Format("%5.3f"),
+            SettingRow(IDC_SMOOTHING_EDIT, IDC_SMOOTHING_SLIDER, &CSepia::m_SmoothingPcent).Limit(kSmoothingEditChars),
         ctl::End(),
     });
     EnableWhen({IDC_FRAME_COLOR, IDC_FRAME_WIDTH_EDIT, IDC_SMOOTHING_EDIT}, [this] { return HasFrame(); });

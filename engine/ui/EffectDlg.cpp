@@ -90,6 +90,12 @@ void CEffectDlg::OnHelp()
 
 void CEffectDlg::OnPreviewClick(double /*x*/, double /*y*/) {}
 
+void CEffectDlg::ReportUndeclaredSetting(int editId) const
+{
+    gLogger.Log(0, "Dialog row %d names a setting that <%s> does not declare with a range", editId,
+                Row().szCaption ? Row().szCaption : "");
+}
+
 void CEffectDlg::accept()
 {
     m_Preview.UpdateFilSpec();

@@ -16,7 +16,7 @@
 //       {
 //           BuildControls({
 //               ctl::ValueCombo(kShape, nullptr, &m_Work.m_eShape, FillFrameTypeCombo, OnChangeFrameTypeCombo),
-//               ctl::RealPair(kSizeEdit, kSizeSlider, "Size", &m_Work.m_Size, 0, 30),
+//               SettingRow(kSizeEdit, kSizeSlider, &CFoo::m_Size),
 //           });
 //           EnableWhen({kSizeEdit}, [this] { return m_Work.m_eShape != 3; });
 //       }
@@ -70,6 +70,9 @@ protected:
     // the preview drawn again afterwards.
     virtual void OnPreviewClick(double x, double y);
 
+    // A row asked for a member the effect's table does not declare with a range.
+    void ReportUndeclaredSetting(int editId) const;
+
 private:
     void InitPreview();
 
@@ -87,6 +90,25 @@ public:
     explicit CEffectDlgOf(CFilSpec* spec, QWidget* parent = nullptr) : CEffectDlg(spec, Effect::kType, parent) {}
 
     CFilter& Working() override { return m_Work; }
+
+    // The edit-and-slider row of a declared Int or Real setting of the
+    // working copy: label and range come from the effect's declaration.
+    template <class T>
+    CtlRow SettingRow(int editId, int sliderId, T Effect::*member)
+    {
+        const SettingDecl<Effect>* decl = EffectSettings<Effect>::Find(member);
+        if (!decl || !decl->info.ranged) {
+            ReportUndeclaredSetting(editId);
+            return ctl::Text(editId, "");
+        }
+        const SettingInfo& info = decl->info;
+        const char* label = info.label ? info.label : "";
+        if constexpr (std::is_same_v<T, int>)
+            return ctl::IntPair(editId, sliderId, label, &(m_Work.*member), static_cast<int>(info.min),
+                                static_cast<int>(info.max));
+        else
+            return ctl::RealPair(editId, sliderId, label, &(m_Work.*member), info.min, info.max);
+    }
 
     bool TakeEffect(const CFilter& effect) override
     {

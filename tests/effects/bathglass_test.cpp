@@ -7,8 +7,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBathGlass::kType, 0xaebf51a876073564, 0x852ece487d2552ef);
 
 class BathGlassTest : public ::testing::Test {
 protected:

@@ -9,8 +9,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBevel::kType, 0x82aaaccbd63be390, 0x51cfe3e053d43bf7);
 
 // 40 x 30 has a diagonal of 50: a 20 percent band is 10 pixels wide.
 const SIZE kSize(40, 30);

@@ -12,8 +12,11 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBlueChina::kType, 0xd113a65b3d901ce3, 0x39370f1502036f6b);
 
 constexpr COLORREF kBlue = RGB(100, 100, 255);
 

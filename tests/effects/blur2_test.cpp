@@ -6,9 +6,12 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"
+#include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBlur2::kType, 0x6faa0b27e3645dde, 0x4bd8f2393f56662f);
 
 // A colour per row only, so a copy's sideways drift does not show.
 COLORREF RowColour(int y) { return RGB(y * 6, 200 - y * 4, 17 + y); }

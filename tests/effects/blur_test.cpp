@@ -14,8 +14,11 @@
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CBlur::kType, 0xa903e6a4441b5ba3, 0x53f99bfc3101d0e3);
 
 // The mean over the window of odd width s around every pixel, clipped to the
 // picture, summed pixel by pixel.

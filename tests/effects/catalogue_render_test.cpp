@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,13 +23,12 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
+#include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 constexpr int kSeed = 4242;
-// The one effect whose constructor forbids automatic settings.
-constexpr int kWebFaderType = 127;
 const SIZE kPictureSize(48, 36);
 
 std::vector<int> BuiltTypes()
@@ -91,6 +92,52 @@ Rendering Render(const CFilSpec& original, SIZE size, int scale)
     result.drawing = Pixels(drawing);
     return result;
 }
+
+std::unique_ptr<CFilter> MakeDefault(int type)
+{
+    CHsvColor hsv;
+    return std::unique_ptr<CFilter>(CFilter::CreateDefaultFilter(type, &hsv));
+}
+
+bool StartsWithKey(const std::string& line, const char* key)
+{
+    return key && line.rfind(std::string(key) + "=", 0) == 0;
+}
+
+// The settings lines with the line of the key given the value, or without
+// the lines of the keys the filter picks.
+template <class LineFilter>
+std::string EditLines(const std::string& text, LineFilter edit)
+{
+    std::istringstream lines(text);
+    std::string out, line;
+    while (std::getline(lines, line))
+        if (edit(line))
+            out += line + "\n";
+    return out;
+}
+
+std::string WithValue(const std::string& text, const char* key, const std::string& value)
+{
+    return EditLines(text, [&](std::string& line) {
+        if (StartsWithKey(line, key))
+            line = std::string(key) + "=" + value;
+        return true;
+    });
+}
+
+// The lines of the optional settings alone.
+std::string OptionalLines(CFilter& effect)
+{
+    return EditLines(SettingsText(effect), [&](const std::string& line) {
+        for (int i = 0; i < effect.GetSettingCount(); ++i)
+            if (effect.GetSettingInfo(i).optional && StartsWithKey(line, effect.GetSettingInfo(i).key))
+                return true;
+        return false;
+    });
+}
+
+bool IsScalar(const SettingInfo& info) { return info.kind == SettingKind::Int || info.kind == SettingKind::Real; }
 
 class EffectCatalogue : public ::testing::TestWithParam<int> {
 protected:
@@ -205,6 +252,113 @@ TEST_P(EffectCatalogue, TinyAndThinPicturesDoNotCrash)
     }
 }
 
+TEST_P(EffectCatalogue, DeclarationsAreSound)
+{
+    const std::unique_ptr<CFilter> effect = MakeDefault(GetParam());
+    ASSERT_GT(effect->GetSettingCount(), 0) << "the effect declares no settings";
+    bool optionalSeen = false;
+    for (int i = 0; i < effect->GetSettingCount(); ++i) {
+        const SettingInfo info = effect->GetSettingInfo(i);
+        SCOPED_TRACE(info.key ? info.key : "(block)");
+        // Optional lines come after every usual one, or older presets would
+        // be read out of step.
+        EXPECT_TRUE(info.optional || !optionalSeen) << "a usual line after an optional one";
+        optionalSeen = optionalSeen || info.optional;
+        EXPECT_TRUE(!info.optional || info.key) << "an optional line needs a key";
+        if (!info.ranged)
+            continue;
+        EXPECT_LE(info.min, info.max);
+        EXPECT_LE(info.acceptMin, info.min);
+        EXPECT_GE(info.acceptMax, info.max);
+        if (IsScalar(info)) {
+            // The program's own default preset must read back to the same picture.
+            const double value = effect->GetSettingValue(i);
+            EXPECT_GE(value, info.acceptMin);
+            EXPECT_LE(value, info.acceptMax);
+        }
+    }
+}
+
+TEST_P(EffectCatalogue, PresetValuesOutsideTheRangesAreBroughtIntoThemAndRender)
+{
+    const std::unique_ptr<CFilter> reference = MakeDefault(GetParam());
+    const std::string text = SettingsText(*reference);
+    CDADC picture(SIZE(24, 18));
+    PaintPhotoLike(picture);
+    for (int i = 0; i < reference->GetSettingCount(); ++i) {
+        const SettingInfo info = reference->GetSettingInfo(i);
+        if (!IsScalar(info))
+            continue;
+        const bool isInt = info.kind == SettingKind::Int;
+        const std::vector<std::string> values = {isInt ? "-2000000000" : "-1e300", isInt ? "2000000000" : "1e300",
+                                                 "nan", "-nan"};
+        for (const std::string& value : values) {
+            SCOPED_TRACE(std::string(info.key) + "=" + value);
+            const std::unique_ptr<CFilter> read = MakeDefault(GetParam());
+            EXPECT_EQ(ReadSettings(*read, WithValue(text, info.key, value)), 0u);
+            const double got = read->GetSettingValue(i);
+            EXPECT_FALSE(std::isnan(got));
+            if (info.ranged) {
+                EXPECT_GE(got, info.acceptMin);
+                EXPECT_LE(got, info.acceptMax);
+            }
+            bAbort = 0;
+            SeedRandom(kSeed);
+            EXPECT_TRUE(AppliedEffect(*read, picture, 2).ok);
+        }
+    }
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
+}
+
+TEST_P(EffectCatalogue, PresetsWithoutTheOptionalLinesLoadWithTheirDefaults)
+{
+    const std::unique_ptr<CFilter> defaults = MakeDefault(GetParam());
+    const std::string expected = OptionalLines(*defaults);
+    if (expected.empty())
+        return;  // nothing optional
+    const CFilSpec random = MakeSpec(GetParam(), kPictureSize);
+    const std::unique_ptr<CFilter> read = MakeDefault(GetParam());
+    const std::string older = EditLines(SettingsText(*random.GetFilter()), [&](const std::string& line) {
+        for (int i = 0; i < read->GetSettingCount(); ++i)
+            if (read->GetSettingInfo(i).optional && StartsWithKey(line, read->GetSettingInfo(i).key))
+                return false;
+        return true;
+    });
+    EXPECT_EQ(ReadSettings(*read, older), 0u);
+    EXPECT_EQ(OptionalLines(*read), expected);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_P(EffectCatalogue, RandomSettingsTakeTheirDeclaredDraws)
+{
+    const int draws = FindFilterClassInfo(GetParam())->iRandomDraws;
+    if (draws < 0)
+        return;  // not a fixed count
+    const std::unique_ptr<CFilter> effect = MakeDefault(GetParam());
+    const SIZE size(640, 480);
+    CHsvColor block;
+    SeedRandom(99);
+    effect->AutoChooseFilterParams(&block, &size);
+    const int next = NextRandom();
+    SeedRandom(99);
+    for (int i = 0; i < draws; ++i)
+        NextRandom();
+    EXPECT_EQ(next, NextRandom());
+}
+
+TEST_P(EffectCatalogue, PictureAtDefaultsMatchesItsReference)
+{
+    const auto pin = ReferencePictures().find(GetParam());
+    const std::uint64_t at1x = ReferenceChecksumOf(GetParam(), 1);
+    const std::uint64_t at2x = ReferenceChecksumOf(GetParam(), 2);
+    char line[160];
+    std::snprintf(line, sizeof line, "PinReferencePicture(%d, 0x%016llx, 0x%016llx)", GetParam(),
+                  static_cast<unsigned long long>(at1x), static_cast<unsigned long long>(at2x));
+    ASSERT_NE(pin, ReferencePictures().end()) << "no reference picture pinned beside the effect's test: " << line;
+    EXPECT_EQ(pin->second.at1x, at1x) << "the picture at 1x changed: " << line;
+    EXPECT_EQ(pin->second.at2x, at2x) << "the picture at 2x changed: " << line;
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, EffectCatalogue, ::testing::ValuesIn(BuiltTypes()), TestNameOf);
 
 TEST(EffectFactory, EveryBuiltClassMatchesItsCatalogueRow)
@@ -222,7 +376,7 @@ TEST(EffectFactory, EveryBuiltClassMatchesItsCatalogueRow)
         EXPECT_EQ(effect->GetType(), entry.iType);
         EXPECT_STREQ(effect->GetName(), entry.szName);
         EXPECT_EQ(effect->m_bVectorOutput, entry.bVectorOutput) << entry.szName;
-        EXPECT_EQ(effect->m_bAutoParams, entry.iType != kWebFaderType) << entry.szName;
+        EXPECT_EQ(effect->m_bAutoParams, FindFilterClassInfo(entry.iType)->bAutoParams) << entry.szName;
     }
     EXPECT_EQ(CheckFilterRegistry(), 0);
     EXPECT_TRUE(boxes.messages.empty());

@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CColoredChrome::kType, 0xc6339f49398eb7a7, 0x0ce91e6865b4339b);
 
 // A grey ramp whose intensity map is the ramp itself: pixel x has grey x
 // (the darkest 0 and the brightest 255, so the map's stretch changes

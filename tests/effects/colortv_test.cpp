@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CColorTV::kType, 0xfd1f8b358cb6343f, 0x31446f8fe4d69093);
 
 constexpr int kColorTV = 18;
 

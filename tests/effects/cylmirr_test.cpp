@@ -8,8 +8,11 @@
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CCylMirr::kType, 0x06f409b2a06413a0, 0xf45de0f1c3adac87);
 
 // 40 x 30 has a diagonal of 50: 10 percent is a radius of 5.
 const SIZE kSize(40, 30);

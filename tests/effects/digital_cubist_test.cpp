@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CDigitalCubist::kType, 0x2a19c87592d9aa8e, 0x468314b91ac3c2af);
 
 class DigitalCubistTest : public ::testing::Test {
 protected:

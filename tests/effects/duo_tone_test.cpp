@@ -6,8 +6,11 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CDuoTone::kType, 0x0ae7b381761834c5, 0xd7e310f9e662d903);
 
 constexpr COLORREF kInkA = RGB(255, 0, 0);
 constexpr COLORREF kInkB = RGB(0, 0, 255);

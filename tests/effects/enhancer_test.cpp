@@ -9,8 +9,11 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CEnhancer::kType, 0x5689203fe0ecccef, 0xbcbc3b1be77ea3cb);
 
 // 4096 colours: every channel in steps of 17, greys among them.
 CDADC ColourCube()

@@ -6,8 +6,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CHorRips::kType, 0x503ce140f4138f9c, 0xc618708d09cdb56f);
 
 class HorRipsTest : public ::testing::Test {
 protected:

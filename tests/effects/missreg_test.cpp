@@ -13,8 +13,11 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CMissReg::kType, 0x8ea9113b08ed5ffa, 0x743c665055957437);
 
 class MissRegTest : public ::testing::Test {
 protected:

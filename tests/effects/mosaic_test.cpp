@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CMosaic::kType, 0x8b753c7f57a3b4d2, 0xfd6faf33f928932e);
 
 constexpr COLORREF kStone = RGB(200, 40, 90);
 constexpr COLORREF kFloor = RGB(250, 250, 250);

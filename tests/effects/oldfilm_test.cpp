@@ -12,8 +12,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(COldFilm::kType, 0xfa2c990ad06b96ff, 0x18bbd608b10b719b);
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);

@@ -9,9 +9,12 @@
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
+#include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CSepia::kType, 0x023cf9f2082c75c0, 0x4208c2f409e8503f);
 
 constexpr COLORREF kFrame = RGB(253, 240, 210);
 

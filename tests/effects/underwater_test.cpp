@@ -12,8 +12,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CUnderwater::kType, 0x37e3cf683c35d8bf, 0x6f3645baf2cb055b);
 
 // The pixel (x, y) of the effect worked out from its description: the
 // displaced sample truncated, then read clamped into the picture.

@@ -15,8 +15,11 @@
 #include "support/ImageTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CWarhol::kType, 0x55ff49256af91d57, 0x9469e1b76855ea05);
 
 class WarholTest : public ::testing::Test {
 protected:

@@ -11,8 +11,11 @@
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/ReferencePictures.h"
 
 namespace {
+
+const bool gPinned = PinReferencePicture(CWebFade::kType, 0x5d24e040401b1243, 0xd9fb0b274f7ff883);
 
 constexpr COLORREF kFade = RGB(12, 200, 99);
 

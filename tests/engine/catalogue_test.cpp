@@ -112,15 +112,22 @@ TEST(EffectTable, CreateFilterByNameIgnoresCaseAndFallsBackOnSepia)
 TEST(EffectFactory, SetsTheWantedSmoothingAndFallsBackOnSepia)
 {
     MessageRecorder boxes;
-    CHsvColor hsv(120.0, 0.5, 0.75);
-    hsv.m_bInvert = 1;
-    std::unique_ptr<CFilter> clouds(CFilter::CreateDefaultFilter(12, &hsv));
-    ASSERT_TRUE(clouds);
-    EXPECT_EQ(hsv.m_iSmooth, 2);
-    EXPECT_EQ(hsv.m_dHue, 120.0);
-    EXPECT_EQ(hsv.m_dSat, 0.5);
-    EXPECT_EQ(hsv.m_dVal, 0.75);
-    EXPECT_EQ(hsv.m_bInvert, 1);
+    // Every class that wants a smoothing gets it, and nothing else of the
+    // block changes.
+    for (int type = 0; type < kNumEffects; ++type) {
+        const FilterClassInfo* info = FindFilterClassInfo(type);
+        if (!info)
+            continue;
+        CHsvColor hsv(120.0, 0.5, 0.75, 4);
+        hsv.m_bInvert = 1;
+        std::unique_ptr<CFilter> effect(CFilter::CreateDefaultFilter(type, &hsv));
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(hsv.m_iSmooth, info->iSmoothLevel != 0 ? info->iSmoothLevel : 4) << info->szName;
+        EXPECT_EQ(hsv.m_dHue, 120.0);
+        EXPECT_EQ(hsv.m_dSat, 0.5);
+        EXPECT_EQ(hsv.m_dVal, 0.75);
+        EXPECT_EQ(hsv.m_bInvert, 1);
+    }
 
     for (int type : {130, -1, 1000}) {
         MessageRecorder inner;

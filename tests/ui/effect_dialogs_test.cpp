@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,19 @@ std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
     return name + "_" + std::to_string(info.param);
 }
 
-// Effects whose defaults lie outside their dialog's ranges: the slider
-// pairs hold the working copy's values at the range's ends as the dialog
-// opens (Under Water).
-bool DefaultsOutsideTheDialogsRanges(int type) { return type == 123; }
+// The effect as its dialog's slider pairs hold it: a default outside the
+// dialog's range (accepted from presets all the same) stands at the range's
+// end while the dialog is open.
+std::unique_ptr<CFilter> AsTheDialogHoldsIt(const CFilter& effect)
+{
+    std::unique_ptr<CFilter> held(effect.Clone());
+    for (int i = 0; i < held->GetSettingCount(); ++i) {
+        const SettingInfo info = held->GetSettingInfo(i);
+        if (info.ranged && (info.kind == SettingKind::Int || info.kind == SettingKind::Real))
+            held->SetSettingValue(i, std::clamp(held->GetSettingValue(i), info.min, info.max));
+    }
+    return held;
+}
 
 void PressF1(QWidget* dialog)
 {
@@ -108,9 +119,8 @@ TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly
         EXPECT_EQ(preview.IsTwoTimes(), row.iPreviewScale == 2);
         EXPECT_EQ(ItemOf<QLabel>(d, preview.m_iTitleId)->text().toStdString(),
                   row.szClickTitle ? row.szClickTitle : "Preview");
-        if (!DefaultsOutsideTheDialogsRanges(type)) {
-            EXPECT_TRUE(d->Working().IsEqual(spec.GetFilter())) << "the working copy is not the specification's";
-        }
+        EXPECT_TRUE(d->Working().IsEqual(AsTheDialogHoldsIt(*spec.GetFilter()).get()))
+            << "the working copy is not the specification's";
 
         preview.GetFrame()->grab();
         EXPECT_EQ(preview.GetRenderCount(), 1);
