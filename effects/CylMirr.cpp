@@ -1,12 +1,11 @@
 #include "effects/CylMirr.h"
 
+#include "engine/ApplyStart.h"
 #include "engine/DrawHelpers.h"
-#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
 #include "engine/PixelRows.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -29,26 +28,6 @@ void DrawRing(CDC* dc, const RECT& box, int width, COLORREF colour)
 
 }  // namespace
 
-bool CCylMirr::IsEqualSettings(const CCylMirr& other) const
-{
-    return IsEqualParam(m_RadiusPcent, other.m_RadiusPcent) && IsEqualParam(m_BorderPcent, other.m_BorderPcent) &&
-           m_colBorder == other.m_colBorder && IsEqualVecParam(m_Center, other.m_Center);
-}
-
-void CCylMirr::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_RadiusPcent", &m_RadiusPcent, bWrite);
-    ParamIODouble(file, "m_BorderPcent", &m_BorderPcent, bWrite);
-    ParamIOColor(file, "m_colBorder", &m_colBorder, bWrite);
-    ParamIOVec(file, "m_Center", &m_Center, bWrite);
-    if (!bWrite) {
-        m_RadiusPcent = KeepWithinRange(m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent);
-        m_BorderPcent = KeepWithinRange(m_BorderPcent, kMinBorderPcent, kMaxBorderPcent);
-        m_Center.x = KeepWithinRange(m_Center.x, -1.0, 1.0);
-        m_Center.y = KeepWithinRange(m_Center.y, -1.0, 1.0);
-    }
-}
-
 void CCylMirr::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_RadiusPcent = RandomReal(25.25, 3.5);
@@ -63,13 +42,14 @@ void CCylMirr::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSiz
 
 bool CCylMirr::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "Reflecting ...");
-    const CDADC& input = *args->pdcIn;
-    CDADC& filter = *args->pdcFil;
-    const int s = GetAALevel(args);
+    const CDADC& input = *start.input;
+    CDADC& filter = *start.filter;
+    const int s = start.scale;
     const int w = input.Width();
     const int h = input.Height();
     const double radius = PercentOfDiagonal(m_RadiusPcent, input.GetSize());

@@ -21,12 +21,17 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CCylMirr& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     double m_RadiusPcent = 25.25;  // circle radius, percent of the input diagonal
     double m_BorderPcent = 5.0;    // ring width, percent of the filter canvas's diagonal; 0: no ring
     CVec m_Center;                 // x to the right, y upwards, (0, 0) the image centre
     COLORREF m_colBorder = RGB(255, 255, 255);
+
+    static constexpr SettingDecl<CCylMirr> kSettings[] = {
+        setting::Real("m_RadiusPcent", &CCylMirr::m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent, "Radius"),
+        setting::Real("m_BorderPcent", &CCylMirr::m_BorderPcent, kMinBorderPcent, kMaxBorderPcent, "Border Width"),
+        setting::Color("m_colBorder", &CCylMirr::m_colBorder),
+        setting::Vec("m_Center", &CCylMirr::m_Center, -1.0, 1.0),
+    };
 };

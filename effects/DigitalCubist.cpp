@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -92,24 +91,6 @@ private:
 
 }  // namespace
 
-bool CDigitalCubist::IsEqualSettings(const CDigitalCubist& other) const
-{
-    return m_iNumRectangles == other.m_iNumRectangles && IsEqualParam(m_RectSizePcent, other.m_RectSizePcent) &&
-           IsEqualParam(m_RectSizeVar, other.m_RectSizeVar);
-}
-
-void CDigitalCubist::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOInt(file, "m_iNumRectangles", &m_iNumRectangles, bWrite);
-    ParamIODouble(file, "m_RectSizePcent", &m_RectSizePcent, bWrite);
-    ParamIODouble(file, "m_RectSizeVar", &m_RectSizeVar, bWrite);
-    if (!bWrite) {
-        m_iNumRectangles = KeepWithinRange(m_iNumRectangles, kMinRectangles, kMaxRectangles);
-        m_RectSizePcent = KeepWithinRange(m_RectSizePcent, kMinSizePcent, kMaxSizePcent);
-        m_RectSizeVar = KeepWithinRange(m_RectSizeVar, kMinSizeVar, kMaxSizeVar);
-    }
-}
-
 void CDigitalCubist::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_RectSizePcent = RandomReal(kMinSizePcent, kMaxSizePcent);
@@ -122,8 +103,8 @@ std::vector<CDigitalCubist::Span> CDigitalCubist::MakeRectangles(const SIZE& siz
     const double side = PercentOfDiagonal(m_RectSizePcent, size);
     // Settings set by hand rather than read are held to the dialog's ranges
     // too, so the count bounds the loop.
-    const int count = KeepWithinRange(m_iNumRectangles, kMinRectangles, kMaxRectangles);
-    const double variation = KeepWithinRange(m_RectSizeVar, kMinSizeVar, kMaxSizeVar);
+    const int count = Accepted(&CDigitalCubist::m_iNumRectangles);
+    const double variation = Accepted(&CDigitalCubist::m_RectSizeVar);
     std::vector<Span> spans;
     spans.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -140,16 +121,16 @@ std::vector<CDigitalCubist::Span> CDigitalCubist::MakeRectangles(const SIZE& siz
 
 bool CDigitalCubist::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 5, 100, 100, "I am a computer...");
 
-    const CDADC& input = *args->pdcIn;
-    const SIZE size = input.GetSize();
+    const CDADC& input = *start.input;
+    const SIZE size = start.size;
     CBandCoverage coverage(MakeRectangles(size), size);
-    const CBlockCanvas canvas(*args->pdcFil, scale);
+    const CBlockCanvas canvas(*start.filter, start.scale);
     const std::ptrdiff_t step = canvas.RightStep();
     auto paintRow = [&](int y, const BYTE* in, BYTE* block, int count) {
         const BYTE* n = coverage.Row(y);

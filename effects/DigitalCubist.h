@@ -29,8 +29,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CDigitalCubist& other) const;
 
     // The rectangles for an input of that size, drawing four random numbers
     // each.
@@ -40,4 +38,12 @@ public:
     double m_RectSizePcent = 40.0;  // nominal side, percent of the input's diagonal
     double m_RectSizeVar = 0.5;     // how far each side may stray from it
     int m_iNumRectangles = 20;
+
+    static constexpr SettingDecl<CDigitalCubist> kSettings[] = {
+        setting::Int("m_iNumRectangles", &CDigitalCubist::m_iNumRectangles, kMinRectangles, kMaxRectangles,
+                     "Number of rectangles"),
+        setting::Real("m_RectSizePcent", &CDigitalCubist::m_RectSizePcent, kMinSizePcent, kMaxSizePcent,
+                      "Rectangle size"),
+        setting::Real("m_RectSizeVar", &CDigitalCubist::m_RectSizeVar, kMinSizeVar, kMaxSizeVar, "Size Variation"),
+    };
 };

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -32,25 +31,6 @@ void GreyRow(const CDADC& input, int y, BYTE* greys)
 
 }  // namespace
 
-bool CDuoTone::IsEqualSettings(const CDuoTone& other) const
-{
-    return m_iBrightness == other.m_iBrightness && m_iShading == other.m_iShading && m_colA == other.m_colA &&
-           m_colB == other.m_colB;
-}
-
-void CDuoTone::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOInt(file, "m_iBrightness", &m_iBrightness, bWrite);
-    ParamIOInt(file, "m_iShading", &m_iShading, bWrite);
-    ParamIOColor(file, "m_colA", &m_colA, bWrite);
-    ParamIOColor(file, "m_colB", &m_colB, bWrite);
-    if (!bWrite) {
-        // A shading below 1 would leave the window empty.
-        m_iBrightness = KeepWithinRange(m_iBrightness, kMinLevel, kMaxLevel);
-        m_iShading = KeepWithinRange(m_iShading, kMinLevel, kMaxLevel);
-    }
-}
-
 void CDuoTone::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_iBrightness = RandomIntBetween(100, 170);
@@ -70,8 +50,8 @@ void CDuoTone::MakeInkTable(LevelColorTable& table) const
 {
     // Held to the dialog's ranges (settings may be set without ParamIO), so
     // the window is never empty and high - low never 0.
-    const int centre = KeepWithinRange(m_iBrightness, kMinLevel, kMaxLevel);
-    const int halfWidth = KeepWithinRange(m_iShading, kMinLevel, kMaxLevel);
+    const int centre = Accepted(&CDuoTone::m_iBrightness);
+    const int halfWidth = Accepted(&CDuoTone::m_iShading);
     const int low = KeepWithinRange(centre - halfWidth, 0, 255);
     const int high = KeepWithinRange(centre + halfWidth, 0, 255);
     for (int grey = 0; grey < 256; ++grey) {
@@ -82,9 +62,10 @@ void CDuoTone::MakeInkTable(LevelColorTable& table) const
 
 bool CDuoTone::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "...mixing photographic chemicals...");
     SetPercent(progress, 5, 20, 100);
     LevelColorTable inks{};
@@ -92,9 +73,9 @@ bool CDuoTone::Apply(CFilterArgs* args)
 
     // Worked at the input's resolution; each pixel fills its block of the
     // filter canvas, as stretching a picture of input size would.
-    const CDADC& input = *args->pdcIn;
-    const SIZE size = input.GetSize();
-    const CBlockCanvas canvas(*args->pdcFil, GetAALevel(args));
+    const CDADC& input = *start.input;
+    const SIZE size = start.size;
+    const CBlockCanvas canvas(*start.filter, start.scale);
     std::vector<BYTE> greys(static_cast<size_t>(size.cx));
     for (int y = 0; y < size.cy; ++y) {
         GreyRow(input, y, greys.data());

@@ -19,8 +19,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CDuoTone& other) const;
 
     // The ink mix of every grey level 0..255.
     void MakeInkTable(LevelColorTable& table) const;
@@ -30,4 +28,12 @@ public:
     int m_iShading = 128;     // half its width
     COLORREF m_colA = RGB(255, 255, 255);  // ink of the darkest tones
     COLORREF m_colB = RGB(200, 200, 255);  // ink of the lightest tones
+
+    // A shading below 1 would leave the luminance window empty.
+    static constexpr SettingDecl<CDuoTone> kSettings[] = {
+        setting::Int("m_iBrightness", &CDuoTone::m_iBrightness, kMinLevel, kMaxLevel, "Luminance Center"),
+        setting::Int("m_iShading", &CDuoTone::m_iShading, kMinLevel, kMaxLevel, "Luminance Range"),
+        setting::Color("m_colA", &CDuoTone::m_colA),
+        setting::Color("m_colB", &CDuoTone::m_colB),
+    };
 };

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -58,21 +57,6 @@ inline void PutEnhanced(const CBlockCanvas& canvas, BYTE* block, const BYTE* pix
 
 }  // namespace
 
-bool CEnhancer::IsEqualSettings(const CEnhancer& other) const
-{
-    return IsEqualParam(m_Power, other.m_Power) && IsEqualParam(m_SatBoost, other.m_SatBoost);
-}
-
-void CEnhancer::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_Power", &m_Power, bWrite);
-    ParamIODouble(file, "m_SatBoost", &m_SatBoost, bWrite);
-    if (!bWrite) {
-        m_Power = KeepWithinRange(m_Power, kMinPower, kMaxPower);
-        m_SatBoost = KeepWithinRange(m_SatBoost, kMinBoost, kMaxBoost);
-    }
-}
-
 void CEnhancer::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_Power = RandomReal(3.0, 3.5);
@@ -92,14 +76,14 @@ double CEnhancer::EnhancedSaturation(double sat) const
 
 bool CEnhancer::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "Enhancing ...");
-    const int scale = GetAALevel(args);
-    const CDADC& input = *args->pdcIn;
-    const SIZE size = input.GetSize();
-    const CBlockCanvas canvas(*args->pdcFil, scale);
+    const CDADC& input = *start.input;
+    const SIZE size = start.size;
+    const CBlockCanvas canvas(*start.filter, start.scale);
     CSaturationCache cache(*this);
     const std::ptrdiff_t step = canvas.RightStep();
     auto paintRow = [&](int /*y*/, const BYTE* in, BYTE* block, int count) {

@@ -19,8 +19,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CEnhancer& other) const;
 
     // The saturation a pixel of saturation sat takes:
     // min(1, sat ^ (5 - m_Power) x m_SatBoost), 0 staying 0.
@@ -29,4 +27,9 @@ public:
     // Settings; the member names are the keys of the settings lines.
     double m_Power = 3.0;      // the saturation is raised to the power 5 - m_Power
     double m_SatBoost = 13.0;  // factor on the curved saturation
+
+    static constexpr SettingDecl<CEnhancer> kSettings[] = {
+        setting::Real("m_Power", &CEnhancer::m_Power, kMinPower, kMaxPower, "Power"),
+        setting::Real("m_SatBoost", &CEnhancer::m_SatBoost, kMinBoost, kMaxBoost, "Boost"),
+    };
 };

@@ -4,7 +4,6 @@
 #include "engine/FilterFactory.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -47,26 +46,6 @@ void SaturationAndValue(COLORREF c, double& sat, double& val)
 }
 
 }  // namespace
-
-bool CHSVBlur::IsEqualSettings(const CHSVBlur& other) const
-{
-    return IsEqualParam(m_RadiusPcent, other.m_RadiusPcent) && IsEqualParam(m_HuePcent, other.m_HuePcent) &&
-           IsEqualParam(m_SatPcent, other.m_SatPcent) && IsEqualParam(m_ValPcent, other.m_ValPcent);
-}
-
-void CHSVBlur::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_RadiusPcent", &m_RadiusPcent, bWrite);
-    ParamIODouble(file, "m_HuePcent", &m_HuePcent, bWrite);
-    ParamIODouble(file, "m_ValPcent", &m_ValPcent, bWrite);
-    ParamIODouble(file, "m_SatPcent", &m_SatPcent, bWrite);
-    if (!bWrite) {
-        m_RadiusPcent = KeepWithinRange(m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent);
-        m_HuePcent = KeepWithinRange(m_HuePcent, kMinBlurPcent, kMaxBlurPcent);
-        m_ValPcent = KeepWithinRange(m_ValPcent, kMinBlurPcent, kMaxBlurPcent);
-        m_SatPcent = KeepWithinRange(m_SatPcent, kMinBlurPcent, kMaxBlurPcent);
-    }
-}
 
 void CHSVBlur::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {

@@ -19,10 +19,11 @@ public:
     static constexpr double kMinBlurPcent = 0.0;
     static constexpr double kMaxBlurPcent = 100.0;
 
+    static constexpr bool kPixelEffect = true;
+    static constexpr int kRandomDraws = 5;
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CHSVBlur& other) const;
 
     // The colour of a pixel p whose window has the mean colour `mean`, with
     // the weights of p's own hue, saturation and value (0..1).
@@ -34,4 +35,11 @@ public:
     double m_HuePcent = 50.0;
     double m_SatPcent = 50.0;
     double m_ValPcent = 50.0;
+
+    static constexpr SettingDecl<CHSVBlur> kSettings[] = {
+        setting::Real("m_RadiusPcent", &CHSVBlur::m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent, "Radius"),
+        setting::Real("m_HuePcent", &CHSVBlur::m_HuePcent, kMinBlurPcent, kMaxBlurPcent, "Color Blur"),
+        setting::Real("m_ValPcent", &CHSVBlur::m_ValPcent, kMinBlurPcent, kMaxBlurPcent, "Value Blur"),
+        setting::Real("m_SatPcent", &CHSVBlur::m_SatPcent, kMinBlurPcent, kMaxBlurPcent, "Saturation  Blur"),
+    };
 };

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/PixelBlocks.h"
+#include "engine/ApplyStart.h"
 #include "engine/DrawHelpers.h"
-#include "engine/FilterArgs.h"
+#include "engine/PixelBlocks.h"
 #include "engine/FilterFactory.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -38,28 +37,6 @@ WaterTable MakeWaterTable(double frac, COLORREF water)
 int WaterBand(double horizonPcent, int h) { return TruncToInt(h * horizonPcent / 100.0); }
 
 }  // namespace
-
-bool CHorRips::IsEqualSettings(const CHorRips& other) const
-{
-    return IsEqualParam(m_HorizonPcent, other.m_HorizonPcent) && IsEqualParam(m_RipplePcent, other.m_RipplePcent) &&
-           IsEqualParam(m_RippleFreq, other.m_RippleFreq) && IsEqualParam(m_WaterFrac, other.m_WaterFrac) &&
-           m_colWater == other.m_colWater;
-}
-
-void CHorRips::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOColor(file, "m_colWater", &m_colWater, bWrite);
-    ParamIODouble(file, "m_RippleFreq", &m_RippleFreq, bWrite);
-    ParamIODouble(file, "m_WaterFrac", &m_WaterFrac, bWrite);
-    ParamIODouble(file, "m_RipplePcent", &m_RipplePcent, bWrite);
-    ParamIODouble(file, "m_HorizonPcent", &m_HorizonPcent, bWrite);
-    if (!bWrite) {
-        m_RippleFreq = KeepWithinRange(m_RippleFreq, 0.0, kMaxRippleFreq);
-        m_WaterFrac = KeepWithinRange(m_WaterFrac, 0.0, kMaxWaterFrac);
-        m_RipplePcent = KeepWithinRange(m_RipplePcent, 0.0, kMaxRipplePcent);
-        m_HorizonPcent = KeepWithinRange(m_HorizonPcent, 0.0, kMaxHorizonPcent);
-    }
-}
 
 void CHorRips::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
@@ -92,15 +69,16 @@ int CHorRips::GetReflectedRow(int y, int h) const
 
 bool CHorRips::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
+    const int scale = start.scale;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
     const int w = input.Width();
     const int h = input.Height();
 
-    DrawImageBackground(args->pdcFil, &input);
+    DrawImageBackground(start.filter, &input);
     SetPercent(progress, 0, 100, 0, "Horizon Ripples...");
 
     const WaterTable water = MakeWaterTable(m_WaterFrac, m_colWater);
@@ -114,7 +92,7 @@ bool CHorRips::Apply(CFilterArgs* args)
             out[1] = water.bgr[in[1]][1];
             out[2] = water.bgr[in[2]][2];
         }
-        PutBlockRow(*args->pdcFil, y, row.data(), w, scale);
+        PutBlockRow(*start.filter, y, row.data(), w, scale);
         SetPercent(progress, 0, 100, (y - top + 1) * 100 / (h - top), "Rippling....");
         if (bAbort)
             break;

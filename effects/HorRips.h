@@ -19,8 +19,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CHorRips& other) const;
 
     // The first water row of a picture h rows high (h itself: no water).
     int GetHorizonRow(int h) const;
@@ -33,4 +31,12 @@ public:
     double m_RippleFreq = 50.0;    // multiplies the ripple's phase
     double m_WaterFrac = 0.0;      // weight of the water colour in the reflection
     COLORREF m_colWater = RGB(0, 0, 255);
+
+    static constexpr SettingDecl<CHorRips> kSettings[] = {
+        setting::Color("m_colWater", &CHorRips::m_colWater),
+        setting::Real("m_RippleFreq", &CHorRips::m_RippleFreq, 0.0, kMaxRippleFreq, "Ripple Frequency"),
+        setting::Real("m_WaterFrac", &CHorRips::m_WaterFrac, 0.0, kMaxWaterFrac, "Water Color Fraction"),
+        setting::Real("m_RipplePcent", &CHorRips::m_RipplePcent, 0.0, kMaxRipplePcent, "Ripple Size"),
+        setting::Real("m_HorizonPcent", &CHorRips::m_HorizonPcent, 0.0, kMaxHorizonPcent, "Horizon Position"),
+    };
 };

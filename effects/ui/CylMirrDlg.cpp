@@ -11,10 +11,10 @@ constexpr int kBorderEditChars = 9;
 CCylMirrDlg::CCylMirrDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
 {
     BuildControls({
-        ctl::RealPair(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, "Radius", &m_Work.m_RadiusPcent, CCylMirr::kMinRadiusPcent,
-                      CCylMirr::kMaxRadiusPcent).Format("%6.2f"),
-        ctl::RealPair(IDC_BORDER_EDIT, IDC_BORDER_SLIDER, "Border Width", &m_Work.m_BorderPcent,
-                      CCylMirr::kMinBorderPcent, CCylMirr::kMaxBorderPcent).Format("%6.2f").Limit(kBorderEditChars),
+        SettingRow(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, &CCylMirr::m_RadiusPcent).Format("%6.2f"),
+        SettingRow(IDC_BORDER_EDIT, IDC_BORDER_SLIDER, &CCylMirr::m_BorderPcent)
+            .Format("%6.2f")
+            .Limit(kBorderEditChars),
         ctl::ColorButton(IDC_COLOR_BUTTON, IDC_COLOR_SWATCH, "&Border Color", &m_Work.m_colBorder),
     });
 }

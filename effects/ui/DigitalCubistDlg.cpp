@@ -13,11 +13,8 @@ CDigiCubDlg::CDigiCubDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, p
 {
     using E = CDigitalCubist;
     BuildControls({
-        ctl::IntPair(IDC_NUM_RECTANGLES_EDIT, IDC_NUM_RECTANGLES_SLIDER, "Number of rectangles",
-                     &m_Work.m_iNumRectangles, E::kMinRectangles, E::kMaxRectangles).Limit(kEditChars),
-        ctl::RealPair(IDC_RECT_SIZE_EDIT, IDC_RECT_SIZE_SLIDER, "Rectangle size", &m_Work.m_RectSizePcent,
-                      E::kMinSizePcent, E::kMaxSizePcent).Format(kRealFormat).Limit(kEditChars),
-        ctl::RealPair(IDC_SIZE_VAR_EDIT, IDC_SIZE_VAR_SLIDER, "Size Variation", &m_Work.m_RectSizeVar,
-                      E::kMinSizeVar, E::kMaxSizeVar).Format(kRealFormat).Limit(kEditChars),
+        SettingRow(IDC_NUM_RECTANGLES_EDIT, IDC_NUM_RECTANGLES_SLIDER, &E::m_iNumRectangles).Limit(kEditChars),
+        SettingRow(IDC_RECT_SIZE_EDIT, IDC_RECT_SIZE_SLIDER, &E::m_RectSizePcent).Format(kRealFormat).Limit(kEditChars),
+        SettingRow(IDC_SIZE_VAR_EDIT, IDC_SIZE_VAR_SLIDER, &E::m_RectSizeVar).Format(kRealFormat).Limit(kEditChars),
     });
 }

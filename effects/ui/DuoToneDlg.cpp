@@ -12,10 +12,8 @@ CDuoToneDlg::CDuoToneDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, p
 {
     using E = CDuoTone;
     BuildControls({
-        ctl::IntPair(IDC_BRIGHTNESS_EDIT, IDC_BRIGHTNESS_SLIDER, "Luminance Center", &m_Work.m_iBrightness,
-                     E::kMinLevel, E::kMaxLevel).Limit(kEditChars),
-        ctl::IntPair(IDC_SHADING_EDIT, IDC_SHADING_SLIDER, "Luminance Range", &m_Work.m_iShading, E::kMinLevel,
-                     E::kMaxLevel).Limit(kEditChars),
+        SettingRow(IDC_BRIGHTNESS_EDIT, IDC_BRIGHTNESS_SLIDER, &E::m_iBrightness).Limit(kEditChars),
+        SettingRow(IDC_SHADING_EDIT, IDC_SHADING_SLIDER, &E::m_iShading).Limit(kEditChars),
         ctl::Group("Colors"),
             ctl::ColorSwatch(IDC_COLOR_A, "Color 1", &m_Work.m_colA),
             ctl::ColorSwatch(IDC_COLOR_B, "Color 2", &m_Work.m_colB),

@@ -13,9 +13,7 @@ CEnhancerDlg::CEnhancerDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec,
 {
     using E = CEnhancer;
     BuildControls({
-        ctl::RealPair(IDC_POWER_EDIT, IDC_POWER_SLIDER, "Power", &m_Work.m_Power, E::kMinPower, E::kMaxPower)
-            .Format(kRealFormat).Limit(kEditChars),
-        ctl::RealPair(IDC_BOOST_EDIT, IDC_BOOST_SLIDER, "Boost", &m_Work.m_SatBoost, E::kMinBoost, E::kMaxBoost)
-            .Format(kRealFormat).Limit(kEditChars),
+        SettingRow(IDC_POWER_EDIT, IDC_POWER_SLIDER, &E::m_Power).Format(kRealFormat).Limit(kEditChars),
+        SettingRow(IDC_BOOST_EDIT, IDC_BOOST_SLIDER, &E::m_SatBoost).Format(kRealFormat).Limit(kEditChars),
     });
 }

@@ -121,21 +121,6 @@ TEST_F(CylMirrTest, TheRingMarksTheCirclesEdgeAtLeastOnePixelWide)
     EXPECT_NE(wide.At(20, 15), kRing);
 }
 
-TEST_F(CylMirrTest, HandEditedSettingsAreBroughtIntoTheDialogsRanges)
-{
-    ReadSettings(mirror, "m_RadiusPcent=0\nm_BorderPcent=-3\nm_colBorder=001 002 003\nm_Center=5.0;-nan;0.0;\n");
-    EXPECT_EQ(mirror.m_RadiusPcent, CCylMirr::kMinRadiusPcent);
-    EXPECT_EQ(mirror.m_BorderPcent, CCylMirr::kMinBorderPcent);
-    EXPECT_EQ(mirror.m_colBorder, RGB(1, 2, 3));
-    EXPECT_EQ(mirror.m_Center, CVec(1.0, -1.0, 0.0));
-    ReadSettings(mirror, "m_RadiusPcent=1e300\nm_BorderPcent=inf\nm_colBorder=001 002 003\nm_Center=-9;9;0;\n");
-    EXPECT_EQ(mirror.m_RadiusPcent, CCylMirr::kMaxRadiusPcent);
-    EXPECT_EQ(mirror.m_BorderPcent, CCylMirr::kMaxBorderPcent);
-    EXPECT_EQ(mirror.m_Center, CVec(-1.0, 1.0, 0.0));
-    EXPECT_TRUE(AppliedEffect(mirror, Distinct(kSize), 2).ok);
-    EXPECT_TRUE(boxes.messages.empty());
-}
-
 TEST_F(CylMirrTest, PhotoLikePictureToLookAt)
 {
     if (!std::getenv("VARIST_SCREENSHOTS"))

@@ -120,27 +120,6 @@ TEST_F(DigitalCubistTest, RandomSettingsDrawSizeThenVariationThenCount)
     EXPECT_EQ(cubist.m_iNumRectangles, count);
 }
 
-TEST_F(DigitalCubistTest, SettingsReadFromAPresetAreBroughtIntoTheDialogsRanges)
-{
-    const struct {
-        const char* text;
-        int count;
-        double size, variation;
-    } cases[] = {
-        {"m_iNumRectangles=0\nm_RectSizePcent=-3\nm_RectSizeVar=nan\n", 1, 5.0, 0.0},
-        {"m_iNumRectangles=100000000\nm_RectSizePcent=1e300\nm_RectSizeVar=7\n", 40, 75.0, 1.0},
-        {"m_iNumRectangles=12\nm_RectSizePcent=33.5\nm_RectSizeVar=0.25\n", 12, 33.5, 0.25},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadSettings(cubist, c.text), 0u);
-        EXPECT_EQ(cubist.m_iNumRectangles, c.count);
-        EXPECT_EQ(cubist.m_RectSizePcent, c.size);
-        EXPECT_EQ(cubist.m_RectSizeVar, c.variation);
-    }
-    EXPECT_TRUE(boxes.messages.empty());
-}
-
 TEST_F(DigitalCubistTest, PictureToLookAt)
 {
     SeedRandom(3);

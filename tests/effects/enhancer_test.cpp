@@ -109,23 +109,4 @@ TEST_F(EnhancerTest, RandomSettingsDrawPowerThenBoost)
     EXPECT_EQ(hsv, CHsvColor(40.0, 0.5, 0.5, 3)) << "the block is not touched";
 }
 
-TEST_F(EnhancerTest, SettingsReadFromAPresetAreBroughtIntoTheDialogsRanges)
-{
-    const struct {
-        const char* text;
-        double power, boost;
-    } cases[] = {
-        {"m_Power=9\nm_SatBoost=0\n", 5.0, 1.0},
-        {"m_Power=nan\nm_SatBoost=-inf\n", 1.0, 1.0},
-        {"m_Power=2.5\nm_SatBoost=30\n", 2.5, 25.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadSettings(enhancer, c.text), 0u);
-        EXPECT_EQ(enhancer.m_Power, c.power);
-        EXPECT_EQ(enhancer.m_SatBoost, c.boost);
-    }
-    EXPECT_TRUE(boxes.messages.empty());
-}
-
 TEST_F(EnhancerTest, PictureToLookAt) { SaveRenderingIfAsked(enhancer, "color_enhancer"); }

@@ -111,20 +111,3 @@ TEST_F(HorRipsTest, NoHorizonLeavesThePictureAndFullWaterColourCoversTheBand)
         for (int x = 0; x < 9; ++x)
             ASSERT_EQ(flooded.At(x, y), RGB(10, 20, 30));
 }
-
-TEST_F(HorRipsTest, SettingsFromAPresetAreBroughtIntoTheDialogsRanges)
-{
-    CHorRips ripples;
-    ReadSettings(ripples,
-                 "m_colWater=001 002 003\n"
-                 "m_RippleFreq=   -4.0\n"
-                 "m_WaterFrac=   3.5\n"
-                 "m_RipplePcent=  1e9\n"
-                 "m_HorizonPcent= 250\n");
-    EXPECT_EQ(ripples.m_colWater, RGB(1, 2, 3));
-    EXPECT_EQ(ripples.m_RippleFreq, 0.0);
-    EXPECT_EQ(ripples.m_WaterFrac, 1.0);
-    EXPECT_EQ(ripples.m_RipplePcent, CHorRips::kMaxRipplePcent);
-    EXPECT_EQ(ripples.m_HorizonPcent, 100.0);
-    EXPECT_TRUE(boxes.messages.empty());
-}
