@@ -57,9 +57,10 @@ void COndavoApp::HandleHostCommandLine()
     RealImportBmp(m_szHalvistaFile.c_str());
 }
 
-bool COndavoApp::PublicSaveHVImage()
+bool COndavoApp::PublicSaveHVImage(CVaristView* view)
 {
-    CVaristView* view = m_pMainFrame ? m_pMainFrame->GetActiveView() : nullptr;
+    if (!view && m_pMainFrame)
+        view = m_pMainFrame->GetActiveView();
     const CDADC* canvas = view ? view->GetDrawingCanvas() : nullptr;
     if (!IsHostStart() || !canvas)
         return false;

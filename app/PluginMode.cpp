@@ -58,6 +58,7 @@ void CPluginChooser::ApplyFilter()
     }
     m_pJob = std::move(job);
     m_Timer.start(kPollMs);
+    EnableButtons();
     update();
 }
 
@@ -82,6 +83,7 @@ void CPluginChooser::OnPoll()
         // A failed render reports its error and writes nothing.
         gLogger.ShowPendingError();
         m_pJob.reset();
+        EnableButtons();
         return;
     }
     gLogger.Log(2, "Plugin thread finished ok\n");
@@ -93,6 +95,7 @@ void CPluginChooser::SaveResult()
     const std::string path = GetPluginTransferPaths().newTga;
     const bool saved = m_pJob->m_pResult->SaveAsUncompressedTGA(path.c_str());
     m_pJob.reset();
+    EnableButtons();
     if (!saved) {
         RemoveFile(path);
         // The writer has told the user why.

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -300,4 +301,24 @@ TEST_F(AppShellTest, ScreenshotOfTheMainWindowWithAPictureOpen)
     }
     EXPECT_FALSE(frame->GetToolBar()->isHidden());
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(AppShellTest, AFirstRunOpensTheMainWindowWithRoomForTheWholeToolbar)
+{
+    // On a 1600 x 1000 screen: the wanted size, centred in the area.
+    EXPECT_EQ(FirstWindowRect(QSize(1100, 800), QRect(0, 0, 1600, 960)), QRect(250, 80, 1100, 800));
+    // On a small screen: within the area less the margin.
+    EXPECT_EQ(FirstWindowRect(QSize(1100, 800), QRect(0, 30, 800, 570)), QRect(24, 54, 752, 522));
+
+    ASSERT_TRUE(app.InitInstance({"varistel"}));
+    delete CSplashWnd::Current();
+    CMainFrame* frame = app.GetMainFrame();
+    QApplication::processEvents();
+    const QRect available = frame->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(frame->geometry()));
+    const QToolBar* toolbar = frame->GetToolBar();
+    if (toolbar->sizeHint().width() + 48 <= available.width()) {
+        EXPECT_GE(toolbar->width(), toolbar->sizeHint().width());
+    }
+    EXPECT_GT(frame->width(), 680);
 }
