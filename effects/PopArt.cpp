@@ -6,6 +6,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/ForceField.h"
 #include "engine/Hatching.h"
+#include "engine/LevelBorders.h"
 #include "engine/MaskBlits.h"
 #include "engine/Pooled.h"
 #include "engine/RangeCopy.h"
@@ -31,14 +32,16 @@ constexpr PanelDefaults kDefaults[CPopArt::kNumPanels] = {
     {CPopPanel::kLeftStripes, RGB(255, 255, 255), RGB(255, 255, 0), 1.0},
 };
 
-// Black dots of radius r on the band's border, centred on the top-left
-// corner of each bordering pixel's block.
-void DrawOutline(CDC* dc, const BYTE* border, const SIZE& size, int scale, int r)
+// Black dots of radius r, outlined, on the band's border, centred on the
+// top-left corner of each bordering pixel's block.
+void DrawOutline(CDADC& canvas, const BYTE* border, const SIZE& size, int scale, int r)
 {
+    const CDiscStamp dot(r, true);
+    constexpr BYTE kBlack[3] = {0, 0, 0};
     for (int x = 0; x < size.cx; ++x) {
         for (int y = 0; y < size.cy; ++y)
             if (border[static_cast<size_t>(y) * size.cx + x] > 0)
-                dc->Ellipse(x * scale - r, y * scale - r, x * scale + r, y * scale + r);
+                dot.Stamp(canvas, x * scale, y * scale, kBlack);
         if (bAbort)
             return;
     }
@@ -170,10 +173,6 @@ bool CPopArt::Apply(CFilterArgs* args)
     int low[kNumPanels], high[kNumPanels];
     GetBands(low, high);
     SetPercent(progress, 0, 10, 100, "Wow! Man like....");
-    CDC* dc = filter.m_pDC;
-    const CSavedDcState saved(dc);
-    dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
-    dc->SelectObject(static_cast<CPen*>(GetStockObject(BLACK_PEN)));
     SetPercent(progress, 0, 15, 100, "Groovy....");
 
     const double outline = Accepted(&CPopArt::m_OutlinePcent);
@@ -189,7 +188,7 @@ bool CPopArt::Apply(CFilterArgs* args)
         if (outline > 0.0) {
             const PooledField border(TraceOutlineForRange(low[i], high[i], field.get(), &size));
             if (border)
-                DrawOutline(dc, border.get(), size, s, TruncToInt(PercentOfDiagonal(outline, filterSize)));
+                DrawOutline(filter, border.get(), size, s, TruncToInt(PercentOfDiagonal(outline, filterSize)));
         }
         if (bAbort)
             break;
