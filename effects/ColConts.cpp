@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/Pooled.h"
-#include "engine/LevelBorders.h"
+#include "engine/helpers/LevelBorders.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

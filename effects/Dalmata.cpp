@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/Points.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/Grids.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Grids.h"
 #include "engine/Pooled.h"
-#include "engine/RangeCopy.h"
+#include "engine/helpers/RangeCopy.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/Pooled.h"
-#include "engine/RangeCopy.h"
+#include "engine/helpers/RangeCopy.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"

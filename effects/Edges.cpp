@@ -1,12 +1,12 @@
 #include "effects/Edges.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/Pooled.h"
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/Pooled.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/Random.h"
 

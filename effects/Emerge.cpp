@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/Pooled.h"
 #include "imaging/Random.h"
 

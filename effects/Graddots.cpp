@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/ColorVariation.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/LevelBorders.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/LevelBorders.h"
 #include "engine/Pooled.h"
-#include "engine/SavedDcState.h"
+#include "engine/helpers/SavedDcState.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"

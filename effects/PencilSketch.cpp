@@ -2,10 +2,10 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/Pooled.h"
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/MaskBlits.h"
+#include "engine/helpers/MaskBlits.h"
 #include "engine/Pooled.h"
-#include "engine/SavedDcState.h"
+#include "engine/helpers/SavedDcState.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

@@ -1,12 +1,12 @@
 #include "effects/Segmented.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/Blobs.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Blobs.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/Pooled.h"
-#include "engine/SavedDcState.h"
+#include "engine/helpers/SavedDcState.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "engine/Pooled.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "effects/Dalmata.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"

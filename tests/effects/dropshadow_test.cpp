@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/DropShadow.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"

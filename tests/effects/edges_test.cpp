@@ -5,8 +5,8 @@
 #include <string>
 
 #include "effects/Edges.h"
-#include "engine/ForceField.h"
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"

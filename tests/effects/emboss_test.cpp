@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/Emboss.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/Graddots.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"

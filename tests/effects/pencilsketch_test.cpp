@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "effects/PencilSketch.h"
-#include "engine/ForceField.h"
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"

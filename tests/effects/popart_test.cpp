@@ -5,7 +5,7 @@
 #include <string>
 
 #include "effects/PopArt.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"

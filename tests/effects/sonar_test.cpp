@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/Sonar.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/Polygon.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/LevelBorders.h"
+#include "engine/helpers/LevelBorders.h"
 #include "imaging/DADC.h"
 #include "platform/gdi/GdiObjects.h"
 

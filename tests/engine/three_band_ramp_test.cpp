@@ -2,7 +2,7 @@
 // which colour each level takes, down to the threshold of no width.
 #include <gtest/gtest.h>
 
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/ColorHelpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/LevelBorders.h"
+#include "engine/helpers/LevelBorders.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ThreeBandRamp.h"
+#include "engine/helpers/ThreeBandRamp.h"
 
 #include <algorithm>
 

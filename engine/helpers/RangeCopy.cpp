@@ -1,4 +1,4 @@
-#include "engine/RangeCopy.h"
+#include "engine/helpers/RangeCopy.h"
 
 #include <cstring>
 

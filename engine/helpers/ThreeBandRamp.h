@@ -6,7 +6,7 @@
 // not on the ramp. Edge effects paint their edge maps with it.
 #pragma once
 
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "platform/sys/WinTypes.h"
 
 struct CThreeBandRamp {
