@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/CanvasImage.h"
 #include "app/OndavoApp.h"
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
@@ -21,6 +20,7 @@
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"
+#include "imaging/ui/CanvasImage.h"
 #include "imaging/ui/DialogBuilder.h"
 #include "imaging/ui/DlgHelpers.h"
 

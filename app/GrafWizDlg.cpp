@@ -8,11 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/CanvasImage.h"
 #include "imaging/DADC.h"
 #include "imaging/Geometry.h"
 #include "imaging/Logger.h"
 #include "imaging/Utils.h"
+#include "imaging/ui/CanvasImage.h"
 
 namespace {
 

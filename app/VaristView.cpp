@@ -13,7 +13,6 @@
 
 #include "app/AppStrings.h"
 #include "app/BorderDlg.h"
-#include "app/CanvasImage.h"
 #include "app/ChildFrame.h"
 #include "app/ClipboardImage.h"
 #include "app/Commands.h"
@@ -28,6 +27,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Utils.h"
 #include "imaging/VicImage.h"
+#include "imaging/ui/CanvasImage.h"
 #include "imaging/ui/DlgHelpers.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/PixelBlocks.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -29,21 +29,6 @@ int ShiftedWithin(int v, int shift, int last)
 
 }  // namespace
 
-bool CBathGlass::IsEqualSettings(const CBathGlass& other) const
-{
-    return IsEqualParam(m_FeatureSizePcent, other.m_FeatureSizePcent) && m_eGlassType == other.m_eGlassType;
-}
-
-void CBathGlass::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_FeatureSizePcent", &m_FeatureSizePcent, bWrite);
-    ParamIOEnum(file, "m_eGlassType", &m_eGlassType, bWrite);
-    if (!bWrite) {
-        m_FeatureSizePcent = KeepWithinRange(m_FeatureSizePcent, kMinFeatureSizePcent, kMaxFeatureSizePcent);
-        m_eGlassType = KeepWithinRange(m_eGlassType, static_cast<int>(GLASS_HORIZONTAL), static_cast<int>(GLASS_SQUARE));
-    }
-}
-
 void CBathGlass::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_FeatureSizePcent = RandomReal(kMinFeatureSizePcent, kMaxFeatureSizePcent);
@@ -59,11 +44,12 @@ int CBathGlass::RibShift(int v, int ribWidth)
 
 bool CBathGlass::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
+    const int scale = start.scale;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
     const int w = input.Width();
     const int h = input.Height();
     SetPercent(progress, 0, 5, 100, "Windows...");
@@ -80,7 +66,7 @@ bool CBathGlass::Apply(CFilterArgs* args)
         BYTE* out = column.data();
         for (int y = 0; y < h; ++y, out += 3)
             std::memcpy(out, input.Row(sourceRows[y]) + 3 * static_cast<size_t>(sx), 3);
-        PutBlockColumn(*args->pdcFil, x, column.data(), h, scale);
+        PutBlockColumn(*start.filter, x, column.data(), h, scale);
         if (bAbort)
             break;
         SetPercent(progress, 0, 100, x * 100 / w);

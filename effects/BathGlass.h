@@ -18,10 +18,11 @@ public:
     static constexpr double kMinFeatureSizePcent = 1.0;
     static constexpr double kMaxFeatureSizePcent = 20.0;
 
+    static constexpr bool kPixelEffect = true;
+    static constexpr int kRandomDraws = 2;
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CBathGlass& other) const;
 
     // The shift of the pixel at position v (a column or a row) under ribs of
     // width ribWidth: one sine period over each rib. No shift for ribs
@@ -31,4 +32,10 @@ public:
     // Settings; the member names are the keys of the settings lines.
     double m_FeatureSizePcent = 10.5;    // rib width in percent of the input's diagonal
     int m_eGlassType = GLASS_SQUARE;     // horizontal ribs shift rows, vertical ones columns
+
+    static constexpr SettingDecl<CBathGlass> kSettings[] = {
+        setting::Real("m_FeatureSizePcent", &CBathGlass::m_FeatureSizePcent, kMinFeatureSizePcent,
+                      kMaxFeatureSizePcent, "Feature Size"),
+        setting::Int("m_eGlassType", &CBathGlass::m_eGlassType, GLASS_HORIZONTAL, GLASS_SQUARE),
+    };
 };

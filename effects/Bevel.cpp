@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/DrawHelpers.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
-#include "engine/PixelRows.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelRows.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Geometry.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -96,28 +96,6 @@ struct BevelLight {
 
 }  // namespace
 
-bool CBevel::IsEqualSettings(const CBevel& other) const
-{
-    return IsEqualParam(m_BevelPcent, other.m_BevelPcent) && IsEqualParam(m_DegsAngle, other.m_DegsAngle) &&
-           IsEqualParam(m_Intensity, other.m_Intensity) && IsEqualParam(m_Distance, other.m_Distance) &&
-           m_colBevel == other.m_colBevel;
-}
-
-void CBevel::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_BevelPcent", &m_BevelPcent, bWrite);
-    ParamIODouble(file, "m_DegsAngle", &m_DegsAngle, bWrite);
-    ParamIODouble(file, "m_Intensity", &m_Intensity, bWrite);
-    ParamIODouble(file, "m_Distance", &m_Distance, bWrite);
-    ParamIOColor(file, "m_colBevel", &m_colBevel, bWrite);
-    if (!bWrite) {
-        m_BevelPcent = KeepWithinRange(m_BevelPcent, kMinBevelPcent, kMaxBevelPcent);
-        m_DegsAngle = KeepWithinRange(m_DegsAngle, kMinDegsAngle, kMaxDegsAngle);
-        m_Intensity = KeepWithinRange(m_Intensity, kMinIntensity, kMaxIntensity);
-        m_Distance = KeepWithinRange(m_Distance, kMinDistance, kMaxDistance);
-    }
-}
-
 void CBevel::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_BevelPcent = RandomReal(4.0, 10.0);
@@ -129,18 +107,19 @@ void CBevel::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*
 
 bool CBevel::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "bevelling...");
-    DrawImageBackground(args->pdcFil, args->pdcIn);
+    DrawImageBackground(start.filter, start.input);
 
-    const SIZE size = args->pdcIn->GetSize();
+    const SIZE size = start.size;
     const double distance = PercentOfDiagonal(m_Distance, size);
     const double angle = DegToRad(m_DegsAngle);
-    BevelLight bevel{args->pdcIn,
-                     args->pdcFil,
-                     GetAALevel(args),
+    BevelLight bevel{start.input,
+                     start.filter,
+                     start.scale,
                      size.cx,
                      size.cy,
                      TruncToInt(PercentOfDiagonal(m_BevelPcent, size)),

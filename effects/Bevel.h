@@ -23,8 +23,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CBevel& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     double m_BevelPcent = 10.0;  // band width, percent of the input diagonal
@@ -32,4 +30,12 @@ public:
     double m_Intensity = (kMinIntensity + kMaxIntensity) / 2.0;
     double m_Distance = (kMinDistance + kMaxDistance) / 2.0;  // percent of the input diagonal
     COLORREF m_colBevel = RGB(200, 200, 255);
+
+    static constexpr SettingDecl<CBevel> kSettings[] = {
+        setting::Real("m_BevelPcent", &CBevel::m_BevelPcent, kMinBevelPcent, kMaxBevelPcent, "Bevel Width"),
+        setting::Real("m_DegsAngle", &CBevel::m_DegsAngle, kMinDegsAngle, kMaxDegsAngle, "Light Angle"),
+        setting::Real("m_Intensity", &CBevel::m_Intensity, kMinIntensity, kMaxIntensity, "Light Intensity"),
+        setting::Real("m_Distance", &CBevel::m_Distance, kMinDistance, kMaxDistance, "Light Distance"),
+        setting::Color("m_colBevel", &CBevel::m_colBevel),
+    };
 };

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/DrawHelpers.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/Hatching.h"
-#include "engine/MaskBlits.h"
+#include "engine/Pooled.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Frames.h"
+#include "engine/helpers/Hatching.h"
+#include "engine/helpers/MaskBlits.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Logger.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -32,29 +33,6 @@ void FillCanvas(CDADC* canvas, COLORREF colour)
 int HatchSpacing(int s) { return 4 * s; }
 
 }  // namespace
-
-bool CBlueChina::IsEqualSettings(const CBlueChina& other) const
-{
-    return IsEqualParam(m_FrameWidthPcent, other.m_FrameWidthPcent) &&
-           IsEqualParam(m_CenterLevel, other.m_CenterLevel) && m_eFrameGeom == other.m_eFrameGeom &&
-           m_eHatchGeom == other.m_eHatchGeom && m_colWhite == other.m_colWhite && m_colBlue == other.m_colBlue;
-}
-
-void CBlueChina::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_FrameWidthPcent", &m_FrameWidthPcent, bWrite);
-    ParamIODouble(file, "m_CenterLevel", &m_CenterLevel, bWrite);
-    ParamIOEnum(file, "m_eFrameGeom", &m_eFrameGeom, bWrite);
-    ParamIOEnum(file, "m_eHatchGeom", &m_eHatchGeom, bWrite);
-    ParamIOColor(file, "m_colWhite", &m_colWhite, bWrite);
-    ParamIOColor(file, "m_colBlue", &m_colBlue, bWrite);
-    if (!bWrite) {
-        m_FrameWidthPcent = KeepWithinRange(m_FrameWidthPcent, kMinFrameWidthPcent, kMaxFrameWidthPcent);
-        m_CenterLevel = KeepWithinRange(m_CenterLevel, kMinCenterLevel, kMaxCenterLevel);
-        m_eFrameGeom = KeepWithinRange(m_eFrameGeom, static_cast<int>(FRAME_RECTANGLE), static_cast<int>(FRAME_NONE));
-        m_eHatchGeom = KeepWithinRange(m_eHatchGeom, static_cast<int>(HATCH_DIAGONAL), static_cast<int>(HATCH_SQUARE));
-    }
-}
 
 void CBlueChina::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*/)
 {
@@ -100,32 +78,28 @@ void CBlueChina::FillBandPattern(int band, CDADC* pattern, const SIZE* size, int
 
 bool CBlueChina::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int s = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    CDADC* filter = args->pdcFil;
-    const SIZE inputSize = args->pdcIn->GetSize();
+    const int s = start.scale;
+    ProgressValue* progress = start.progress;
+    CDADC* filter = start.filter;
+    const SIZE inputSize = start.size;
     const SIZE size = filter->GetSize();
     SetPercent(progress, 0, 5, 100, "Digging the clay...");
 
-    BYTE* field = CreateForceField(args->pdcIn, &args->m_HsvColor);
+    const PooledField field(CreateForceField(start.input, &args->m_HsvColor));
     if (!field)
         return false;
-    CDADC* pattern = GetDadcPool().GetDADC(size);
-    if (!pattern) {
-        GetForceFieldPool().ReleaseForceFieldRam(&field);
+    const PooledCanvas pattern(GetDadcPool().GetDADC(size));
+    if (!pattern)
         return false;
-    }
     int levels[kNumBands];
     GetBandLevels(levels);
     SetPercent(progress, 0, 10, 100, "Forming the plate....");
-    CBitmap* previous = nullptr;
-    CDC* mask = Create1bppDC(&previous, &size);
+    const ScopedMaskDC mask(size);
     if (!mask) {
         gLogger.Log(1, "Create1bppDC failed in Spode");
-        GetDadcPool().ReleaseDADC(pattern);
-        GetForceFieldPool().ReleaseForceFieldRam(&field);
         return false;
     }
     SetPercent(progress, 0, 15, 100, "Delicately drawing....");
@@ -134,13 +108,13 @@ bool CBlueChina::Apply(CFilterArgs* args)
         // Neighbouring bands share their boundary; the later one wins it.
         const int lo = band == 0 ? 0 : levels[band - 1];
         const int hi = band == kNumBands - 1 ? 255 : levels[band];
-        SetMaskForRange(mask, lo, hi, field, &inputSize, s);
+        SetMaskForRange(mask.get(), lo, hi, field.get(), &inputSize, s);
         if (bAbort)
             break;
-        FillBandPattern(band, pattern, &size, s);
+        FillBandPattern(band, pattern.get(), &size, s);
         if (bAbort)
             break;
-        if (!TransparentBlit(filter, pattern, mask)) {
+        if (!TransparentBlit(filter, pattern.get(), mask.get())) {
             gLogger.Log(1, "Transparent Blit in Blue China failed");
             bAbort = 1;
         }
@@ -149,14 +123,11 @@ bool CBlueChina::Apply(CFilterArgs* args)
     SetPercent(progress, 90, 95, 100, "Delicacy....");
     if (m_eFrameGeom != FRAME_NONE) {
         SetPercent(progress, 95, 98, 100, "Framing....");
-        DrawHatchedFrame(filter, pattern, mask, s);
+        DrawHatchedFrame(filter, pattern.get(), mask.get(), s);
     }
     SetPercent(progress, 95, 98, 100, "Framed....");
 
-    GetDadcPool().ReleaseDADC(pattern);
-    Delete1bppDC(mask, previous);
     SetPercent(progress, 95, 98, 100, "Fromed....");
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
     SetPercent(progress, 90, 95, 100, "Framed....");
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;

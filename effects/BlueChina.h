@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Filter.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 
 class CDADC;
 class CDC;
@@ -30,8 +30,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CBlueChina& other) const;
 
     // The upper intensity of each band (the last one unused), from the
     // density.
@@ -47,6 +45,16 @@ public:
     int m_eHatchGeom = HATCH_DIAGONAL;               // eHatchGeom
     COLORREF m_colWhite = RGB(240, 240, 255);
     COLORREF m_colBlue = RGB(100, 100, 255);
+
+    static constexpr SettingDecl<CBlueChina> kSettings[] = {
+        setting::Real("m_FrameWidthPcent", &CBlueChina::m_FrameWidthPcent, kMinFrameWidthPcent, kMaxFrameWidthPcent,
+                      "Frame Width (% of image diag.)"),
+        setting::Real("m_CenterLevel", &CBlueChina::m_CenterLevel, kMinCenterLevel, kMaxCenterLevel, "Density"),
+        setting::Int("m_eFrameGeom", &CBlueChina::m_eFrameGeom, FRAME_RECTANGLE, FRAME_NONE),
+        setting::Int("m_eHatchGeom", &CBlueChina::m_eHatchGeom, HATCH_DIAGONAL, HATCH_SQUARE),
+        setting::Color("m_colWhite", &CBlueChina::m_colWhite),
+        setting::Color("m_colBlue", &CBlueChina::m_colBlue),
+    };
 
 private:
     // The hatched frame through the mask, over the filter canvas.

@@ -15,11 +15,16 @@ public:
     static constexpr double kMinRadiusPcent = 0.5;
     static constexpr double kMaxRadiusPcent = 15.0;
 
+    static constexpr bool kPixelEffect = true;
+    static constexpr int kRandomDraws = 1;
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CBlur& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     double m_RadiusPcent = 7.75;  // window width in percent of the input's diagonal
+
+    static constexpr SettingDecl<CBlur> kSettings[] = {
+        setting::Real("m_RadiusPcent", &CBlur::m_RadiusPcent, kMinRadiusPcent, kMaxRadiusPcent, "Radius"),
+    };
 };

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Polygon.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
@@ -46,13 +45,6 @@ void PaintTile(CDADC& filter, CPsOp& ps, COLORREF colour, int left, int top, int
 
 }  // namespace
 
-void CColorTV::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOInt(file, "m_iTileWidth", &m_iTileWidth, bWrite);
-    if (!bWrite)
-        m_iTileWidth = KeepWithinRange(m_iTileWidth, kMinTileWidth, kMaxTileWidth);
-}
-
 void CColorTV::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_iTileWidth = kStripes * RandomInt(1, kMaxTileWidth / kStripes);
@@ -60,15 +52,16 @@ void CColorTV::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSiz
 
 bool CColorTV::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "Tuning in...");
-    CDADC& filter = *args->pdcFil;
-    const CDADC& input = *args->pdcIn;
+    CDADC& filter = *start.filter;
+    const CDADC& input = *start.input;
     std::memset(filter.pBits, 0, filter.m_iImageSize);
 
-    const int s = GetAALevel(args);
+    const int s = start.scale;
     const int w = input.Width();
     const int h = input.Height();
     // Below 1 the tile loops would never move on; beyond the largest width

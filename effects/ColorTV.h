@@ -20,9 +20,11 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CColorTV& other) const { return m_iTileWidth == other.m_iTileWidth; }
 
     // Settings; the member name is the key of the settings line.
     int m_iTileWidth = 19;  // side of a tile in input pixels; a stripe is a third of it
+
+    static constexpr SettingDecl<CColorTV> kSettings[] = {
+        setting::Int("m_iTileWidth", &CColorTV::m_iTileWidth, kMinTileWidth, kMaxTileWidth),
+    };
 };

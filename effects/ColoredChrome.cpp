@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/PixelBlocks.h"
+#include "engine/Pooled.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -63,28 +63,6 @@ COLORREF ChromePixel(const BYTE* bgr, int v, const WaveTable& table, COLORREF ch
 
 }  // namespace
 
-bool CColoredChrome::IsEqualSettings(const CColoredChrome& other) const
-{
-    return m_iRippleFreq == other.m_iRippleFreq && m_colChrome == other.m_colChrome &&
-           IsEqualParam(m_ChromeEffect, other.m_ChromeEffect) && IsEqualParam(m_SatBoost, other.m_SatBoost) &&
-           IsEqualParam(m_ValBoost, other.m_ValBoost);
-}
-
-void CColoredChrome::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOInt(file, "m_iRippleFreq", &m_iRippleFreq, bWrite);
-    ParamIODouble(file, "m_ChromeEffect", &m_ChromeEffect, bWrite);
-    ParamIODouble(file, "m_SatBoost", &m_SatBoost, bWrite);
-    ParamIODouble(file, "m_ValBoost", &m_ValBoost, bWrite);
-    ParamIOColor(file, "m_colChrome", &m_colChrome, bWrite);
-    if (!bWrite) {
-        m_iRippleFreq = KeepWithinRange(m_iRippleFreq, kMinRippleFreq, kMaxRippleFreq);
-        m_ChromeEffect = KeepWithinRange(m_ChromeEffect, 0.0, kMaxChromeEffect);
-        m_SatBoost = KeepWithinRange(m_SatBoost, 0.0, kMaxSatBoost);
-        m_ValBoost = KeepWithinRange(m_ValBoost, 0.0, kMaxValBoost);
-    }
-}
-
 void CColoredChrome::AutoChooseFilterParams(CHsvColor* hsv, const SIZE* /*imageSize*/)
 {
     // The lower bounds are the middles of the dialog's ranges.
@@ -116,16 +94,17 @@ double CColoredChrome::Wave(int v, int period)
 
 bool CColoredChrome::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
+    const int scale = start.scale;
+    ProgressValue* progress = start.progress;
     const CHsvColor block = args->m_HsvColor;
-    const CDADC& input = *args->pdcIn;
+    const CDADC& input = *start.input;
     SetStatusText("C h r o m i n g . . . ");
     SetPercent(progress, 0, 5, 100);
 
-    BYTE* field = CreateForceField(&input, &block);
+    const PooledField field(CreateForceField(&input, &block));
     if (!field)
         return false;
     SetPercent(progress, 0, 10, 100);
@@ -135,7 +114,7 @@ bool CColoredChrome::Apply(CFilterArgs* args)
     std::vector<BYTE> row(static_cast<size_t>(size.cx) * 3);
     for (int y = 0; y < size.cy; ++y) {
         const BYTE* in = input.Row(y);
-        const BYTE* values = field + static_cast<size_t>(y) * size.cx;
+        const BYTE* values = field.get() + static_cast<size_t>(y) * size.cx;
         BYTE* out = row.data();
         for (int x = 0; x < size.cx; ++x, in += 3, out += 3) {
             const COLORREF c = ChromePixel(in, values[x], table, m_colChrome);
@@ -143,12 +122,11 @@ bool CColoredChrome::Apply(CFilterArgs* args)
             out[1] = GetGValue(c);
             out[2] = GetRValue(c);
         }
-        PutBlockRow(*args->pdcFil, y, row.data(), size.cx, scale);
+        PutBlockRow(*start.filter, y, row.data(), size.cx, scale);
         SetPercent(progress, 10, 100, y * 100 / size.cy);
         if (bAbort)
             break;
     }
     SetStatusText("");
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
     return !bAbort;
 }

@@ -21,8 +21,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CColoredChrome& other) const;
 
     // The wave's period in intensity levels, 255 - m_iRippleFreq, never
     // below 1 whatever the setting.
@@ -36,4 +34,13 @@ public:
     double m_ChromeEffect = 1.0;                 // share of the chrome colour at the crests
     double m_SatBoost = 0.5;                     // saturation added at the crests
     double m_ValBoost = 0.05;                    // brightness added at the crests
+
+    static constexpr SettingDecl<CColoredChrome> kSettings[] = {
+        setting::Int("m_iRippleFreq", &CColoredChrome::m_iRippleFreq, kMinRippleFreq, kMaxRippleFreq,
+                     "Ripple Frequency"),
+        setting::Real("m_ChromeEffect", &CColoredChrome::m_ChromeEffect, 0.0, kMaxChromeEffect, ""),
+        setting::Real("m_SatBoost", &CColoredChrome::m_SatBoost, 0.0, kMaxSatBoost, "Color Boost"),
+        setting::Real("m_ValBoost", &CColoredChrome::m_ValBoost, 0.0, kMaxValBoost, "Bightness Boost"),
+        setting::Color("m_colChrome", &CColoredChrome::m_colChrome),
+    };
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/PixelBlocks.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/HsvColor.h"

@@ -5,7 +5,7 @@
 
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"

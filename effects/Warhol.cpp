@@ -6,10 +6,10 @@
 #include <new>
 #include <vector>
 
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/ParamIO.h"

@@ -17,7 +17,8 @@ inline constexpr double kFullTurn = 6.28318530718;
 // the int range, and 0 for NaN (never undefined behaviour).
 int TruncToInt(double v);
 
-// Not a number becomes min.
+// v clamped to min..max; not a number becomes min. A range of one value
+// (min == max) gives that value; min above max is reported and v returned.
 double KeepWithinRange(double v, double min, double max);
 int KeepWithinRange(int v, int min, int max);
 UINT KeepWithinRange(UINT v, UINT min, UINT max);

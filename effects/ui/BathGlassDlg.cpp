@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "engine/ui/ValueTableCombos.h"
 
 namespace {
@@ -25,8 +25,7 @@ CBathGlassDlg::CBathGlassDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spe
                 if (combo->currentIndex() >= 0)
                     *glassType = GetGlassTypeFromDesc(combo->currentText().toUtf8().constData());
             }),
-        ctl::RealPair(IDC_FEATURE_SIZE_EDIT, IDC_FEATURE_SIZE_SLIDER, "Feature Size", &m_Work.m_FeatureSizePcent,
-                      CBathGlass::kMinFeatureSizePcent, CBathGlass::kMaxFeatureSizePcent)
+        SettingRow(IDC_FEATURE_SIZE_EDIT, IDC_FEATURE_SIZE_SLIDER, &CBathGlass::m_FeatureSizePcent)
             .Format("%6.2f")
             .Limit(kFeatureSizeEditChars),
     });

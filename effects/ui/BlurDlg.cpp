@@ -11,7 +11,6 @@ constexpr int kRadiusEditChars = 10;
 CBlurDlg::CBlurDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
 {
     BuildControls({
-        ctl::RealPair(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, "Radius", &m_Work.m_RadiusPcent, CBlur::kMinRadiusPcent,
-                      CBlur::kMaxRadiusPcent).Format("%6.2f").Limit(kRadiusEditChars),
+        SettingRow(IDC_RADIUS_EDIT, IDC_RADIUS_SLIDER, &CBlur::m_RadiusPcent).Format("%6.2f").Limit(kRadiusEditChars),
     });
 }

@@ -134,18 +134,6 @@ TEST_F(BevelTest, AtTwiceTheSizeEveryPixelIsATwoByTwoBlock)
     EXPECT_EQ(differences, 0);
 }
 
-TEST_F(BevelTest, HandEditedSettingsAreBroughtIntoTheDialogsRanges)
-{
-    ReadSettings(bevel, "m_BevelPcent=nan\nm_DegsAngle=-999\nm_Intensity=5\nm_Distance=0\nm_colBevel=001 002 003\n");
-    EXPECT_EQ(bevel.m_BevelPcent, CBevel::kMinBevelPcent);
-    EXPECT_EQ(bevel.m_DegsAngle, CBevel::kMinDegsAngle);
-    EXPECT_EQ(bevel.m_Intensity, CBevel::kMaxIntensity);
-    EXPECT_EQ(bevel.m_Distance, CBevel::kMinDistance);
-    EXPECT_EQ(bevel.m_colBevel, RGB(1, 2, 3));
-    EXPECT_TRUE(AppliedEffect(bevel, PhotoLike(kSize), 1).ok);
-    EXPECT_TRUE(boxes.messages.empty());
-}
-
 TEST_F(BevelTest, PhotoLikePictureToLookAt)
 {
     if (!std::getenv("VARIST_SCREENSHOTS"))

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/BlueChina.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"
@@ -155,23 +155,4 @@ TEST_F(BlueChinaTest, RandomSettingsTakeTheirDrawsAndClearOnlyTheInvertFlag)
     EXPECT_EQ(NextRandom(), next);
     EXPECT_EQ(china.m_colWhite, RGB(1, 2, 3));
     EXPECT_EQ(block, CHsvColor(30.0, 0.5, 0.25, 1));
-}
-
-TEST_F(BlueChinaTest, PresetSettingsAreBroughtIntoTheDialogsRanges)
-{
-    CBlueChina china;
-    ReadSettings(china, "m_FrameWidthPcent=0\nm_CenterLevel=0.9\nm_eFrameGeom=7\nm_eHatchGeom=5\n"
-                        "m_colWhite=001 002 003\nm_colBlue=004 005 006\n");
-    EXPECT_EQ(china.m_FrameWidthPcent, CBlueChina::kMinFrameWidthPcent);
-    EXPECT_EQ(china.m_CenterLevel, CBlueChina::kMaxCenterLevel);
-    EXPECT_EQ(china.m_eFrameGeom, FRAME_NONE);
-    EXPECT_EQ(china.m_eHatchGeom, HATCH_SQUARE);
-    EXPECT_EQ(china.m_colBlue, RGB(4, 5, 6));
-    ReadSettings(china, "m_FrameWidthPcent=99\nm_CenterLevel=nan\nm_eFrameGeom=-1\nm_eHatchGeom=-1\n"
-                        "m_colWhite=001 002 003\nm_colBlue=004 005 006\n");
-    EXPECT_EQ(china.m_FrameWidthPcent, CBlueChina::kMaxFrameWidthPcent);
-    EXPECT_EQ(china.m_CenterLevel, CBlueChina::kMinCenterLevel);
-    EXPECT_EQ(china.m_eFrameGeom, FRAME_RECTANGLE);
-    EXPECT_EQ(china.m_eHatchGeom, HATCH_DIAGONAL);
-    EXPECT_TRUE(boxes.messages.empty());
 }

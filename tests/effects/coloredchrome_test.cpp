@@ -107,17 +107,3 @@ TEST_F(ColoredChromeTest, RandomSettingsTakeFourDrawsAndAskForASmoothedMap)
     EXPECT_EQ(chrome.m_colChrome, RGB(255, 255, 255));
     EXPECT_EQ(block, CHsvColor(30.0, 0.5, 0.25, 3));
 }
-
-TEST_F(ColoredChromeTest, PresetSettingsAreBroughtIntoTheDialogsRanges)
-{
-    CColoredChrome chrome;
-    ReadSettings(chrome, "m_iRippleFreq=255\nm_ChromeEffect=-1\nm_SatBoost=7\nm_ValBoost=0.5\nm_colChrome=001 002 003\n");
-    EXPECT_EQ(chrome.m_iRippleFreq, CColoredChrome::kMaxRippleFreq);
-    EXPECT_EQ(chrome.m_ChromeEffect, 0.0);
-    EXPECT_EQ(chrome.m_SatBoost, 1.0);
-    EXPECT_EQ(chrome.m_ValBoost, 0.1);
-    EXPECT_EQ(chrome.m_colChrome, RGB(1, 2, 3));
-    ReadSettings(chrome, "m_iRippleFreq=-40\nm_ChromeEffect=0.5\nm_SatBoost=0.5\nm_ValBoost=0.05\nm_colChrome=001 002 003\n");
-    EXPECT_EQ(chrome.m_iRippleFreq, CColoredChrome::kMinRippleFreq);
-    EXPECT_TRUE(boxes.messages.empty());
-}

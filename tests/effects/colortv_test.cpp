@@ -90,19 +90,7 @@ TEST_F(ColorTVTest, EdgeTilesSampleTheLastColumnAndRowAndAreDrawnInFull)
 TEST_F(ColorTVTest, TileWidthsOutsideTheDialogsRangeNeverHangTheRender)
 {
     const CDADC picture(30, 20, RGB(90, 160, 220));
-    struct Case {
-        const char* line;
-        int stored;
-    };
-    // From a preset: brought into 3..36.
-    for (const Case& c : {Case{"m_iTileWidth=0\n", 3}, Case{"m_iTileWidth=-7\n", 3}, Case{"m_iTileWidth=1\n", 3},
-                          Case{"m_iTileWidth=2000000000\n", 36}, Case{"m_iTileWidth=19\n", 19}}) {
-        SCOPED_TRACE(c.line);
-        ReadSettings(tv, c.line);
-        EXPECT_EQ(tv.m_iTileWidth, c.stored);
-        EXPECT_TRUE(AppliedEffect(tv, picture, 2).ok);
-    }
-    // Set directly: the render still ends; below 3 the stripes are empty.
+    // Set in code: the render still ends; below 3 the stripes are empty.
     for (int width : {0, -5, 1, 2}) {
         SCOPED_TRACE(width);
         tv.m_iTileWidth = width;

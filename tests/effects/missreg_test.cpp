@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "effects/MissReg.h"
-#include "engine/DrawHelpers.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"

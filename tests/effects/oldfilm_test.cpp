@@ -4,8 +4,8 @@
 #include <string>
 
 #include "effects/OldFilm.h"
-#include "engine/DrawHelpers.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"

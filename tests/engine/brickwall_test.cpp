@@ -1,4 +1,4 @@
-#include "engine/BrickWall.h"
+#include "engine/helpers/BrickWall.h"
 
 #include <gtest/gtest.h>
 
