@@ -4,7 +4,7 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/Pooled.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"

@@ -1,10 +1,10 @@
 #include "effects/Beads.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/Grids.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/Grids.h"
+#include "engine/helpers/ValueTables.h"
 #include "engine/helpers/HighlightDiscs.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"

@@ -1,9 +1,9 @@
 #include "effects/ColoredBalls.h"
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "engine/helpers/HighlightDiscs.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/Grids.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Grids.h"
 #include "engine/Pooled.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
