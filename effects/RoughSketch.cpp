@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
 #include "engine/Pooled.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Phrases.h"
+#include "engine/helpers/Points.h"
+#include "engine/helpers/Strokes.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/PsOp.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "effects/Flowers.h"
-#include "engine/ForceField.h"
-#include "imaging/DADC.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
