@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CanvasImage.h"
 #include "app/Commands.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
+#include "imaging/ui/CanvasImage.h"
 #include "imaging/ui/DialogBuilder.h"
 #include "imaging/ui/DlgHelpers.h"
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/Contour.h"
-#include "engine/ForceField.h"
-#include "engine/NetworkDrawers.h"
-#include "engine/NodeNetwork.h"
+#include "engine/helpers/Contour.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/NetworkDrawers.h"
+#include "engine/helpers/NodeNetwork.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/FieldBands.h"
 #include "imaging/DADC.h"
 #include "tests/support/PhotoLike.h"
 

@@ -3,10 +3,10 @@
 // wide pens, and a brick wall.
 #include <benchmark/benchmark.h>
 
-#include "engine/BoxBlur.h"
-#include "engine/BrickWall.h"
 #include "engine/FilterArgs.h"
-#include "engine/Hatching.h"
+#include "engine/helpers/BoxBlur.h"
+#include "engine/helpers/BrickWall.h"
+#include "engine/helpers/Hatching.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "tests/support/PhotoLike.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/ForceField.h"
-#include "engine/MaskBlits.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/MaskBlits.h"
 #include "imaging/DADC.h"
 #include "platform/gdi/DC.h"
 #include "tests/support/PhotoLike.h"

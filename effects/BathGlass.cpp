@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/PixelBlocks.h"
+#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
-#include "engine/PixelRows.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelRows.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Geometry.h"

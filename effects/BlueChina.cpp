@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
+#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
-#include "engine/Hatching.h"
-#include "engine/MaskBlits.h"
 #include "engine/Pooled.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Frames.h"
+#include "engine/helpers/Hatching.h"
+#include "engine/helpers/MaskBlits.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"

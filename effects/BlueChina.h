@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Filter.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 
 class CDADC;
 class CDC;

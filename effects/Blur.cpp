@@ -1,7 +1,8 @@
 #include "effects/Blur.h"
 
-#include "engine/BoxMeans.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/BoxMeans.h"
+#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 

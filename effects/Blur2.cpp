@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/PixelBlocks.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"

@@ -6,7 +6,7 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
 #include "engine/Pooled.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Leaves.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"

@@ -1,7 +1,7 @@
 #include "effects/HSVBlur.h"
 
-#include "engine/BoxMeans.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/BoxMeans.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
-#include "engine/PixelBlocks.h"
+#include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/ApplyStart.h"
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/Backgrounds.h"
 #include "imaging/DADC.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Filter.h"
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "imaging/Progress.h"
 
 class CDADC;

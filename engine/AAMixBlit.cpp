@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/PixelRows.h"
+#include "engine/helpers/PixelRows.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
 #include "imaging/Utils.h"

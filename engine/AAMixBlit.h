@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/MixSpec.h"
-#include "engine/SoftMask.h"
+#include "engine/helpers/SoftMask.h"
 #include "imaging/Progress.h"
 #include "platform/sys/WinTypes.h"
 

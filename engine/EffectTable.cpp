@@ -4,12 +4,7 @@
 
 #include <cstring>
 
-#include "engine/FilterFactory.h"
 #include "imaging/Logger.h"
-
-namespace {
-constexpr size_t kMaxNameChars = 63;
-}  // namespace
 
 // The rows, written in order: nothing is sorted at run time.
 const EffectTableRow EffectTable[kNumEffects + 1] = {
@@ -154,20 +149,6 @@ int FindEffectRowByName(const char* name)
         if (strcasecmp(EffectTable[i].szName, name) == 0)
             return i;
     return -1;
-}
-
-CFilter* CreateFilterByName(const char* name, CHsvColor* hsv)
-{
-    if (!name || std::strlen(name) > kMaxNameChars) {
-        gLogger.Log(0, "CreateDefaultFilter, bad text name\n");
-        return nullptr;
-    }
-    gLogger.Log(2, "CreateDefaultFilter(%s) starting\n", name);
-    for (const EffectTableRow& row : EffectTable)
-        if (strcasecmp(row.szName, name) == 0)
-            return CFilter::CreateDefaultFilter(row.iType, hsv);
-    gLogger.Log(0, "CreateDefaultFilter(%s) failed\n", name);
-    return CreateFallbackFilter();
 }
 
 const char* GetFilterNameFromType(int type)

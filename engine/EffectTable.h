@@ -6,8 +6,6 @@
 
 #include "engine/Filter.h"
 
-class CHsvColor;
-
 struct EffectTableRow {
     int iType;
     const char* szName;
@@ -16,11 +14,6 @@ struct EffectTableRow {
 
 extern const EffectTableRow EffectTable[kNumEffects + 1];
 
-// The effect whose display name equals name, ignoring case (the "Null" row
-// included, which gives a Sepia through the factory's fallback); an unknown
-// name gives a Sepia after a message; a null name or one of 64 characters or
-// more gives null. The caller owns the effect.
-CFilter* CreateFilterByName(const char* name, CHsvColor* hsv);
 // The row 0..129 whose name equals name ignoring case, or -1.
 int FindEffectRowByName(const char* name);
 // "Unknown Filter" for a type no effect has.

@@ -1,5 +1,7 @@
 #include "engine/FilterFactory.h"
 
+#include <strings.h>
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -13,6 +15,8 @@ namespace {
 
 // The effect the factory falls back on for a type it cannot make.
 constexpr int kFallbackType = 102;  // "Sepia"
+// The longest effect name CreateFilterByName accepts.
+constexpr size_t kMaxNameChars = 63;
 
 struct FilterRegistry {
     std::array<FilterClassInfo, kNumEffects> classes{};
@@ -112,4 +116,18 @@ CFilter* CFilter::CreateDefaultFilter(int type, CHsvColor* hsv)
         gLogger.Log(0, "Error in CreateDefaultFilter, eFilter(%d) != pFilter->GetType()(%d)", type,
                     effect->GetType());
     return effect;
+}
+
+CFilter* CreateFilterByName(const char* name, CHsvColor* hsv)
+{
+    if (!name || std::strlen(name) > kMaxNameChars) {
+        gLogger.Log(0, "CreateDefaultFilter, bad text name\n");
+        return nullptr;
+    }
+    gLogger.Log(2, "CreateDefaultFilter(%s) starting\n", name);
+    for (const EffectTableRow& row : EffectTable)
+        if (strcasecmp(row.szName, name) == 0)
+            return CFilter::CreateDefaultFilter(row.iType, hsv);
+    gLogger.Log(0, "CreateDefaultFilter(%s) failed\n", name);
+    return CreateFallbackFilter();
 }

@@ -37,6 +37,12 @@ int CountRegisteredFilterClasses();
 // differs from its catalogue row (a message box each); the number reported.
 int CheckFilterRegistry();
 
+// The effect whose display name equals name, ignoring case (the "Null" row
+// included, which gives a Sepia through the fallback); an unknown name gives
+// a Sepia after a message; a null name or one of 64 characters or more gives
+// null. The caller owns the effect.
+CFilter* CreateFilterByName(const char* name, CHsvColor* hsv);
+
 template <class Effect>
 struct CFilterRegistrar {
     CFilterRegistrar()

@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "engine/ForceField.h"
-#include "engine/MaskBlits.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/MaskBlits.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 

@@ -22,10 +22,14 @@ std::unique_ptr<CDADC> RenderSmallPicture(CFilter* effect, const CHsvColor& hsv,
     args.pdcDrw = drawing.get();
     args.pdcFil = filter.get();
     args.piPercent = nullptr;
-    bAbort = 0;
-    SeedRandom(static_cast<unsigned>(seed));
-    const bool ok = effect->Apply(&args);
-    bAbort = 0;
+    bool ok = false;
+    {
+        // The effect polls and may raise a stop of this render's own: the
+        // worker's stop is neither seen nor cleared here.
+        const CPreviewStop stop;
+        SeedRandom(static_cast<unsigned>(seed));
+        ok = effect->Apply(&args);
+    }
     if (!ok)
         return nullptr;
     AAMixBlit(drawing.get(), filter.get(), input, &mix, nullptr);

@@ -11,8 +11,8 @@ class CMixSpec;
 
 // The effect applied to input on a filter canvas scale (1 or 2) times its
 // size, seeded with seed, without progress reports or vector output, then
-// reduced and mixed with input into a new canvas of input's size. A stop
-// raised for earlier work does not cut it short; null when the effect
-// fails (the caller reports it).
+// reduced and mixed with input into a new canvas of input's size. It polls
+// a stop of its own (CPreviewStop): the worker's stop neither cuts it short
+// nor is cleared by it. Null when the effect fails (the caller reports it).
 std::unique_ptr<CDADC> RenderSmallPicture(CFilter* effect, const CHsvColor& hsv, const CMixSpec& mix, int seed,
                                           CDADC* input, int scale);

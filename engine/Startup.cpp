@@ -2,7 +2,7 @@
 
 #include "engine/EffectTable.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 
 void InitEngineStatics()

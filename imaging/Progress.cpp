@@ -5,7 +5,9 @@
 #include "imaging/AppServices.h"
 #include "imaging/Logger.h"
 
-std::atomic<int> bAbort{0};
+std::atomic<int> CStopFlag::sWorkerStop{0};
+constinit thread_local std::atomic<int>* CStopFlag::tPreviewStop = nullptr;
+CStopFlag bAbort;
 
 void SetPercent(ProgressValue* value, int lo, int hi, int percent, const char* text)
 {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "imaging/Logger.h"
 #include "platform/sys/SettingsStore.h"
@@ -21,6 +22,14 @@ constexpr RootName kRoots[] = {
     {"HKEY_USERS", HKEY_USERS},
     {"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
 };
+
+// The store finds a damaged file while loading; it is shown here, once.
+void ReportDamagedStore()
+{
+    const std::string message = SettingsStore::Instance().TakeLoadError();
+    if (!message.empty())
+        gLogger.Log(0, "%s", message.c_str());
+}
 
 // The checks shared by the base-and-sub reader and writer; false after
 // logging the failed one with the reader's or the writer's text.
@@ -102,6 +111,7 @@ bool GetRegistryStringValue(char* out, const char* path)
     }
     // A value never written is not an error: the caller takes its default.
     const auto value = SettingsStore::Instance().Get(path);
+    ReportDamagedStore();
     if (!value)
         return false;
     CopyOut(out, *value);
@@ -120,7 +130,9 @@ void SetRegistryStringValue(const char* text, const char* path)
         gLogger.Log(0, "SRSV: Bad initial key:\n<%s>", path);
         return;
     }
-    if (!SettingsStore::Instance().Set(path, text))
+    const bool written = SettingsStore::Instance().Set(path, text);
+    ReportDamagedStore();
+    if (!written)
         LastErrorBox("SetRegistryStringValue", "RegSetValueEx failed");
 }
 

@@ -32,7 +32,9 @@ int TruncToInt(double v)
 
 double KeepWithinRange(double v, double min, double max)
 {
-    if (min >= max) {
+    if (min == max)
+        return min;  // a range of one value: every input, NaN too, becomes it
+    if (min > max) {
         MsgBox("KeepWithinRange(double) error: (min=%6.3f, max=%6.3f)\n", min, max);
         return v;
     }
@@ -44,7 +46,9 @@ double KeepWithinRange(double v, double min, double max)
 
 int KeepWithinRange(int v, int min, int max)
 {
-    if (min >= max) {
+    if (min == max)
+        return min;
+    if (min > max) {
         MsgBox("KeepWithinRange(int) error: (min=%d, max=%d)\n", min, max);
         return v;
     }
@@ -53,7 +57,9 @@ int KeepWithinRange(int v, int min, int max)
 
 UINT KeepWithinRange(UINT v, UINT min, UINT max)
 {
-    if (min >= max) {
+    if (min == max)
+        return min;
+    if (min > max) {
         MsgBox("KeepWithinRange(UINT) error: (min=%d, max=%d)\n", static_cast<int>(min), static_cast<int>(max));
         return v;
     }
@@ -250,6 +256,18 @@ void CompactHeapIfLow(unsigned bytes)
 {
     if (CheckWindowsVersion() && GetAvailPhysMem() < bytes)
         TrimHeap();
+}
+
+bool CanTakeLargeBlock(std::uint64_t bytes)
+{
+    // Below this, asking costs more than it saves.
+    constexpr std::uint64_t kLargeBlockBytes = 64ull << 20;
+    if (bytes < kLargeBlockBytes)
+        return true;
+    if (AvailablePhysicalMemory() > bytes)
+        return true;
+    TrimHeap();
+    return AvailablePhysicalMemory() > bytes;
 }
 
 const char* MyGetFolderPath(char* buffer, int csidl)

@@ -2,6 +2,7 @@
 // diagonal, angles, rounding, string and file helpers, memory status.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ inline constexpr double kFullTurn = 6.28318530718;
 // the int range, and 0 for NaN (never undefined behaviour).
 int TruncToInt(double v);
 
-// Not a number becomes min.
+// v clamped to min..max; not a number becomes min. A range of one value
+// (min == max) gives that value; min above max is reported and v returned.
 double KeepWithinRange(double v, double min, double max);
 int KeepWithinRange(int v, int min, int max);
 UINT KeepWithinRange(UINT v, UINT min, UINT max);
@@ -57,6 +59,10 @@ bool CheckWindowsVersion();
 unsigned GetAvailPhysMem();
 // Gives free heap memory back to the system when free memory is below bytes.
 void CompactHeapIfLow(unsigned bytes);
+// Whether a block of that many bytes may be taken: always for a small one;
+// a large one only when the free memory holds it, so that a picture the
+// machine cannot hold is refused before its memory is touched.
+bool CanTakeLargeBlock(std::uint64_t bytes);
 
 // Shell folders, by their usual numbers.
 constexpr int CSIDL_DESKTOPDIRECTORY = 0x0010;

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "engine/ui/ValueTableCombos.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/CanvasImage.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
+#include "imaging/ui/CanvasImage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // whose background may be a wall open it from their wall button.
 #pragma once
 
-#include "engine/BrickWall.h"
+#include "engine/helpers/BrickWall.h"
 #include "imaging/ui/DialogBuilder.h"
 
 class CBrickDlg : public CTableDialog {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "app/CanvasImage.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
+#include "imaging/ui/CanvasImage.h"
 
 namespace {
 

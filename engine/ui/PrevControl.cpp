@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/CanvasImage.h"
 #include "engine/FilSpec.h"
 #include "engine/Filter.h"
 #include "engine/PreviewRender.h"
@@ -23,6 +22,7 @@
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
+#include "imaging/ui/CanvasImage.h"
 #include "imaging/ui/DialogBuilder.h"
 
 namespace {

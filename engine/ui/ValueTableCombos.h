@@ -3,7 +3,7 @@
 // reader turns the selected text back into its value.
 #pragma once
 
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "imaging/ui/DialogBuilder.h"
 
 class QComboBox;

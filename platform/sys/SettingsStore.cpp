@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
-#include "imaging/Logger.h"
 #include "platform/sys/SysInfo.h"
 
 namespace {
@@ -83,6 +83,7 @@ void SettingsStore::SetFile(const std::string& path)
     m_File = path;
     m_bLoaded = false;
     m_bDamaged = false;
+    m_LoadError.clear();
     m_Values.clear();
 }
 
@@ -120,10 +121,9 @@ void SettingsStore::LoadIfNeeded()
     }
     if (badLines > 0) {
         m_bDamaged = true;
-        gLogger.Log(0,
-                    "The settings file\n%s\nis damaged: %d line(s) could not be read and were left out.\n"
-                    "A copy of the file is kept as %s.damaged.",
-                    m_File.c_str(), badLines, m_File.c_str());
+        m_LoadError = "The settings file\n" + m_File + "\nis damaged: " + std::to_string(badLines) +
+                      " line(s) could not be read and were left out.\nA copy of the file is kept as " + m_File +
+                      ".damaged.";
     }
 }
 
@@ -186,4 +186,10 @@ bool SettingsStore::HasKey(const std::string& keyPath)
     const std::string prefix = Lower(keyPath);
     auto it = m_Values.lower_bound(prefix);
     return it != m_Values.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string SettingsStore::TakeLoadError()
+{
+    std::lock_guard lock(m_Mutex);
+    return std::exchange(m_LoadError, {});
 }

@@ -5,8 +5,9 @@
 // The file holds one value per line: the escaped path, a tab, the escaped
 // value. Every change rewrites the whole file into a temporary file and
 // renames it over the old one, so a crash never leaves half a file. A file
-// with lines that cannot be read is reported once and kept aside as
-// "<file>.damaged" before it is first rewritten, so nothing is lost.
+// with lines that cannot be read is kept aside as "<file>.damaged" before it
+// is first rewritten, so nothing is lost; the store says so once through
+// TakeLoadError, and its caller shows the message (this layer has no logger).
 #pragma once
 
 #include <map>
@@ -32,6 +33,10 @@ public:
     // Whether a key path (a prefix ending in '\') holds any value.
     bool HasKey(const std::string& keyPath);
 
+    // The message about a damaged file found by the last load, once: the
+    // next call returns an empty text.
+    std::string TakeLoadError();
+
     // How many times the file was written; lets tests see skipped writes.
     int WriteCount() const { return m_iWrites; }
 
@@ -45,5 +50,6 @@ private:
     bool m_bLoaded = false;
     bool m_bDamaged = false;
     int m_iWrites = 0;
+    std::string m_LoadError;
     std::map<std::string, std::pair<std::string, std::string>> m_Values;  // lower-case path -> (path, value)
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/BlueChina.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"

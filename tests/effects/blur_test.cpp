@@ -8,7 +8,7 @@
 
 #include "effects/Blur.h"
 #include "effects/HSVBlur.h"
-#include "engine/BoxMeans.h"
+#include "engine/helpers/BoxMeans.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"

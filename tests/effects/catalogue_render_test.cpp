@@ -15,7 +15,7 @@
 #include "engine/EffectTable.h"
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/ParamIO.h"

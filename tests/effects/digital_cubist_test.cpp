@@ -4,7 +4,7 @@
 #include <string>
 
 #include "effects/DigitalCubist.h"
-#include "engine/PixelBlocks.h"
+#include "engine/helpers/PixelBlocks.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "effects/Flowers.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/Random.h"

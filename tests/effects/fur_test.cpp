@@ -6,7 +6,7 @@
 #include <string>
 
 #include "effects/Fur.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "effects/Swarm.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "effects/Tobey.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Blobs.h"
+#include "engine/helpers/Blobs.h"
 #include "imaging/DADC.h"
-#include "platform/gdi/GdiObjects.h"
 #include "imaging/Progress.h"
+#include "platform/gdi/GdiObjects.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/BoxBlur.h"
+#include "engine/helpers/BoxBlur.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Contour.h"
+#include "engine/helpers/Contour.h"
 #include "imaging/Logger.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"

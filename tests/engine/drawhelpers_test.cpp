@@ -5,8 +5,17 @@
 #include <set>
 #include <string>
 
-#include "engine/DrawHelpers.h"
 #include "engine/FilterArgs.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/Circles.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/FieldBands.h"
+#include "engine/helpers/Frames.h"
+#include "engine/helpers/Leaves.h"
+#include "engine/helpers/Phrases.h"
+#include "engine/helpers/Points.h"
+#include "engine/helpers/Strokes.h"
+#include "engine/helpers/Textures.h"
 #include "imaging/AppServices.h"
 #include "imaging/Bkg.h"
 #include "imaging/ColorHelpers.h"

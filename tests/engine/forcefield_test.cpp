@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Grids.h"
+#include "engine/helpers/Grids.h"
 #include "support/TestSupport.h"
 
 TEST(SquareGrid, TilesStaySquareAndCountsAreClamped)

@@ -1,4 +1,4 @@
-#include "engine/Hatching.h"
+#include "engine/helpers/Hatching.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ColorRamps.h"
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/ColorRamps.h"
+#include "engine/helpers/ColorVariation.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/Random.h"
 #include "support/TestSupport.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ForceField.h"
-#include "engine/MaskBlits.h"
-#include "engine/SoftMask.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/MaskBlits.h"
+#include "engine/helpers/SoftMask.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Utils.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/NetworkDrawers.h"
-#include "engine/NodeNetwork.h"
+#include "engine/helpers/NetworkDrawers.h"
+#include "engine/helpers/NodeNetwork.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "support/FieldSupport.h"

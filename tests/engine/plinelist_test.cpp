@@ -1,4 +1,4 @@
-#include "engine/PlineList.h"
+#include "engine/helpers/PlineList.h"
 
 #include <gtest/gtest.h>
 

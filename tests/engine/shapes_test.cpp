@@ -1,10 +1,10 @@
-#include "engine/Shapes.h"
+#include "engine/helpers/Shapes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/DrawHelpers.h"
+#include "engine/helpers/ColorVariation.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/ValueTables.h"
+#include "engine/helpers/ValueTables.h"
 #include "imaging/Random.h"
 #include "support/TestSupport.h"
 

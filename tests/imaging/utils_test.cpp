@@ -17,13 +17,19 @@ TEST(Utils, KeepWithinRangeClampsAndRefusesEmptyRanges)
     EXPECT_EQ(KeepWithinRange(NAN, -2.0, 1.0), -2.0);
     EXPECT_EQ(KeepWithinRange(-INFINITY, -2.0, 1.0), -2.0);
     EXPECT_EQ(KeepWithinRange(7u, 10u, 20u), 10u);
+    // A range of one value is a fixed setting, not an error.
+    EXPECT_EQ(KeepWithinRange(5, 10, 10), 10);
+    EXPECT_EQ(KeepWithinRange(15, 10, 10), 10);
+    EXPECT_EQ(KeepWithinRange(5.0, 10.0, 10.0), 10.0);
+    EXPECT_EQ(KeepWithinRange(NAN, 10.0, 10.0), 10.0);
+    EXPECT_EQ(KeepWithinRange(3u, 4u, 4u), 4u);
     EXPECT_TRUE(boxes.messages.empty());
 
-    EXPECT_EQ(KeepWithinRange(5, 10, 10), 5);
+    EXPECT_EQ(KeepWithinRange(5, 10, 9), 5);
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].text, "KeepWithinRange(int) error: (min=10, max=10)\n");
-    EXPECT_DOUBLE_EQ(KeepWithinRange(5.0, 10.0, 10.0), 5.0);
-    EXPECT_TRUE(boxes.Saw("KeepWithinRange(double) error: (min=10.000, max=10.000)"));
+    EXPECT_EQ(boxes.messages[0].text, "KeepWithinRange(int) error: (min=10, max=9)\n");
+    EXPECT_DOUBLE_EQ(KeepWithinRange(5.0, 10.0, 9.0), 5.0);
+    EXPECT_TRUE(boxes.Saw("KeepWithinRange(double) error: (min=10.000, max= 9.000)"));
 }
 
 TEST(Utils, TruncToIntNeverMisbehaves)

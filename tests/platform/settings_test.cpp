@@ -89,6 +89,8 @@ TEST_F(SettingsTest, DamagedFileIsReportedKeptAsideAndStillRead)
     ASSERT_TRUE(GetRegistryStringValue(text, "HKEY_CURRENT_USER\\A\\GOOD\\"));
     EXPECT_STREQ(text, "kept");
     EXPECT_TRUE(boxes.Saw("is damaged: 2 line(s) could not be read"));
+    ASSERT_TRUE(GetRegistryStringValue(text, "HKEY_CURRENT_USER\\A\\GOOD\\"));
+    EXPECT_EQ(boxes.messages.size(), 1u);  // once, not at every read
 
     const std::string original = ReadWholeFile(path);
     SetRegistryStringValue("new", "HKEY_CURRENT_USER\\A\\OTHER\\");

@@ -13,6 +13,7 @@
 #include "app/DialogServices.h"
 #include "app/OndavoApp.h"
 #include "app/VaristView.h"
+#include "engine/ui/PaletteGrid.h"
 #include "imaging/ui/DlgHelpers.h"
 #include "ui/AppTestSupport.h"
 

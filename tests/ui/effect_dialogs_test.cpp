@@ -18,7 +18,7 @@
 #include "engine/EffectTable.h"
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
-#include "engine/ForceField.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/ui/EffectDlg.h"
 #include "imaging/DadcPool.h"
 #include "support/TestSupport.h"
