@@ -6,8 +6,6 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
-#include "engine/helpers/Phrases.h"
-#include "engine/helpers/Points.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/Random.h"

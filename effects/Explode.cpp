@@ -8,7 +8,6 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ColorVariation.h"
-#include "engine/helpers/Points.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"

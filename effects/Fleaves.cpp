@@ -6,7 +6,6 @@
 #include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ForceField.h"
-#include "engine/helpers/Points.h"
 #include "engine/helpers/Shapes.h"
 #include "imaging/DADC.h"
 #include "imaging/PsOp.h"

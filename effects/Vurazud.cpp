@@ -7,7 +7,6 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
-#include "engine/helpers/Points.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"

@@ -6,8 +6,8 @@
 
 #include "effects/Flowers.h"
 #include "engine/helpers/ForceField.h"
-#include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
+#include "imaging/ColorHelpers.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
