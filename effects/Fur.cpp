@@ -39,10 +39,14 @@ struct Extents {
     bool Holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
+// At most this many spots: a picture far taller than wide (1 x 4000) would
+// otherwise ask for millions of sub-pixel spots and gigabytes of polygons.
+constexpr long long kMaxSpots = 20000;
+
 // The staggered grid of irregular spots, in input pixels.
 std::vector<CPolygon> MakeSpots(int W, int H, int nx)
 {
-    const int ny = H * nx / W;
+    const int ny = static_cast<int>(std::min(static_cast<long long>(H) * nx / W, kMaxSpots / nx));
     const double d = static_cast<double>(W) / (nx - 1);
     const double R = static_cast<double>(W) / (nx + 1) / 2.0;
     const double j = d / 3.0;

@@ -98,6 +98,12 @@ TEST_F(FurTest, PicturesOnePixelAcrossReadOnlyTheirOwnPixels)
     }
 }
 
+TEST_F(FurTest, APictureFarTallerThanWideRendersWithABoundedNumberOfSpots)
+{
+    // Unbounded, 1 x 4000 asked for 1.6 million spots: gigabytes of polygons.
+    EXPECT_TRUE(AppliedEffect(fur, CDADC(1, 4000, RGB(90, 90, 90))).ok);
+}
+
 TEST_F(FurTest, PostScriptAndEpsShowTheHairsOnThePicturesPlace)
 {
     CDADC picture(SIZE(60, 40));
