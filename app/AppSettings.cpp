@@ -94,6 +94,8 @@ void COndavoApp::ReadSettings()
     m_bPluginsInstalled = ReadBool("PLUGINSINSTALLED", false);
     m_bLoggingOn = ReadBool("LOGGINGON", false);
     ReadMRU();
+    char stored[kRegistryValueChars];
+    m_bPlacementStored = GetRegistryStringValue(stored, (std::string(kSettingsBase) + "MW_LEFT\\").c_str());
     m_rcMW.left = ReadInt("MW_LEFT", 20);
     m_rcMW.top = ReadInt("MW_TOP", 20);
     m_rcMW.right = ReadInt("MW_RIGHT", 700);

@@ -119,7 +119,7 @@ void CChFilPIDlg::BuildControls()
     notes->addWidget(new QLabel("F1 for help choosing effects", this));
     bottom->addLayout(notes);
     bottom->addStretch();
-    auto* apply = numbered(new QPushButton("Apply Filter", this), IDOK);
+    auto* apply = m_pApply = numbered(new QPushButton("Apply Filter", this), IDOK);
     auto* cancel = numbered(new QPushButton("Cancel", this), IDCANCEL);
     apply->setDefault(true);
     connect(apply, &QPushButton::clicked, this, [this] { ApplyFilter(); });
@@ -233,8 +233,11 @@ int CChFilPIDlg::ListPositionOf(int row) const
 
 void CChFilPIDlg::EnableButtons()
 {
-    m_pNext->setEnabled(m_iCurrExample < kExamples - 1);
-    m_pPrev->setEnabled(m_iCurrExample > 0);
+    const bool idle = !IsRendering();
+    m_pNext->setEnabled(idle && m_iCurrExample < kExamples - 1);
+    m_pPrev->setEnabled(idle && m_iCurrExample > 0);
+    for (QWidget* button : std::initializer_list<QWidget*>{m_pFineTune, m_pApply, m_pAAOn, m_pAAOff})
+        button->setEnabled(idle);
 }
 
 void CChFilPIDlg::OnSelectionChanged()

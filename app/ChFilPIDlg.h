@@ -77,6 +77,11 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A plug-in render runs: the buttons that would start another or change
+    // its settings are disabled meanwhile.
+    virtual bool IsRendering() const { return false; }
+    // Enables the buttons for the example on show and the render state.
+    void EnableButtons();
     // Apply Filter: a normal run ends with OK.
     virtual void ApplyFilter();
     // After OK in the settings dialog: a normal run ends with OK.
@@ -89,7 +94,6 @@ private:
     void BuildControls();
     void FillList();
     void MakeExamples();
-    void EnableButtons();
     void ShowExample(int k);
     void PaintOriginal(QPainter& painter);
     void PaintExample(QPainter& painter);
@@ -116,6 +120,7 @@ private:
     QPushButton* m_pPrev = nullptr;
     QPushButton* m_pNext = nullptr;
     QPushButton* m_pFineTune = nullptr;
+    QPushButton* m_pApply = nullptr;
     QRadioButton* m_pAAOn = nullptr;
     QRadioButton* m_pAAOff = nullptr;
     QProgressBar* m_pProgress = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -16,6 +17,12 @@ CVarChildWnd::CVarChildWnd(std::unique_ptr<CVaristDoc> doc, QWidget* parent)
     setWidget(m_pView);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(MakeSequenceIcon());
+    // Ctrl+W belongs to View Size Normal: the window closes with Ctrl+F4
+    // only, as a document window does.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4)});
 }
 
 CVarChildWnd::~CVarChildWnd()

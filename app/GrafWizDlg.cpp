@@ -35,9 +35,10 @@ eWizCmd RunStepDialog(CGrafWizStepDlg& dlg, const char* name)
 // A step whose dialog makes the result itself (brightness, crop): with Next
 // the dialog's result and its edited step are taken.
 template <typename Dlg, typename Op>
-eWizCmd RunResultStep(CGrafWizOp* op, CDADC* input, CDADC** result, const char* name)
+eWizCmd RunResultStep(CGrafWizOp* op, CDADC* input, CDADC** result, bool first, const char* name)
 {
     Dlg dlg;
+    dlg.SetFirstStep(first);
     dlg.m_pOrigImage = input;
     dlg.m_Op = *static_cast<Op*>(op);
     const eWizCmd cmd = RunStepDialog(dlg, name);
@@ -49,10 +50,11 @@ eWizCmd RunResultStep(CGrafWizOp* op, CDADC* input, CDADC** result, const char* 
 }
 
 // The rotation previews on a small copy; the full image is turned after Next.
-eWizCmd RunRotationStep(CGrafWizOp* op, CDADC* input, CDADC** result)
+eWizCmd RunRotationStep(CGrafWizOp* op, CDADC* input, CDADC** result, bool first)
 {
     std::unique_ptr<CDADC> preview(CreateScaledDADC(double(kRotationPreviewWidth) / input->Width(), input));
     CRotDlg dlg;
+    dlg.SetFirstStep(first);
     dlg.m_pOrigImage = preview.get();
     dlg.m_Op = *static_cast<CGrafWizOpRot*>(op);
     const eWizCmd cmd = RunStepDialog(dlg, "RotDlg");
@@ -64,15 +66,15 @@ eWizCmd RunRotationStep(CGrafWizOp* op, CDADC* input, CDADC** result)
 }
 
 // Runs the dialog of one step; *result receives the step's result with Next.
-eWizCmd RunStep(CGrafWizOp* op, CDADC* input, CDADC** result)
+eWizCmd RunStep(CGrafWizOp* op, CDADC* input, CDADC** result, bool first)
 {
     switch (op->GetType()) {
     case 3:
-        return RunResultStep<CBriConDlg, CGrafWizOpBriCon>(op, input, result, "ClarifyDlg");
+        return RunResultStep<CBriConDlg, CGrafWizOpBriCon>(op, input, result, first, "ClarifyDlg");
     case 2:
-        return RunRotationStep(op, input, result);
+        return RunRotationStep(op, input, result, first);
     case 1:
-        return RunResultStep<CCropDlg, CGrafWizOpCrop>(op, input, result, "CropDlg");
+        return RunResultStep<CCropDlg, CGrafWizOpCrop>(op, input, result, first, "CropDlg");
     default:
         gLogger.Log(0, "Unrecognised Wizard Op =%d in Wizard.", op->GetType());
         return ekCancelCmd;
@@ -104,7 +106,7 @@ CDADC* RunGraphicsWizard(CDADC* input)
     for (;;) {
         std::unique_ptr<CGrafWizOp> op(ops.GetWizOpCopy(s));
         CDADC* result = nullptr;
-        const eWizCmd cmd = op ? RunStep(op.get(), entries[s], &result) : ekCancelCmd;
+        const eWizCmd cmd = op ? RunStep(op.get(), entries[s], &result, s == 0) : ekCancelCmd;
         if (cmd != ekCancelCmd && op)
             ops.SetWizOp(op.get(), s);
         if (cmd == ekNextCmd) {
@@ -188,6 +190,12 @@ void CGrafWizStepDlg::FreeNewImage()
     m_pNewImage = nullptr;
 }
 
+void CGrafWizStepDlg::SetFirstStep(bool first)
+{
+    if (QWidget* back = Item(kBackButton))
+        back->setEnabled(!first);
+}
+
 void CGrafWizStepDlg::OnNext() { EndWith(ekNextCmd); }
 
 void CGrafWizStepDlg::OnBack()
@@ -205,6 +213,7 @@ void CGrafWizStepDlg::reject()
 void CGrafWizStepDlg::EndWith(eWizCmd cmd)
 {
     eCmd = cmd;
+    m_bEnded = true;
     QDialog::done(cmd == ekNextCmd ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -256,6 +265,8 @@ void CBriConDlg::OnControl(int id, CtlEvent event)
 
 void CBriConDlg::MakePreview()
 {
+    if (HasEnded())
+        return;
     m_Op.SetBrightness(RealPairOf(kBrightnessEdit)->GetVal());
     m_Op.SetContrast(RealPairOf(kContrastEdit)->GetVal());
     FreeNewImage();

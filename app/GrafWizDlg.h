@@ -39,6 +39,9 @@ public:
     CDADC* TakeNewImage();
     void FreeNewImage();
 
+    // The first step has nowhere to go back to: its Back is disabled.
+    void SetFirstStep(bool first);
+
     virtual void OnNext();
     virtual void OnBack();
     void reject() override;
@@ -56,6 +59,12 @@ protected:
     virtual void PaintOrig(QPainter& painter, const QRect& area);
     virtual void PaintNew(QPainter& painter, const QRect& area);
     void EndWith(eWizCmd cmd);
+    // The dialog has ended: the focus leaving its edit as it hides makes no
+    // new result.
+    bool HasEnded() const { return m_bEnded; }
+
+private:
+    bool m_bEnded = false;
 };
 
 class CBriConDlg : public CGrafWizStepDlg {

@@ -57,15 +57,17 @@ void COndavoApp::HandleHostCommandLine()
     RealImportBmp(m_szHalvistaFile.c_str());
 }
 
-bool COndavoApp::PublicSaveHVImage()
+bool COndavoApp::PublicSaveHVImage(CVaristView* view)
 {
-    CVaristView* view = m_pMainFrame ? m_pMainFrame->GetActiveView() : nullptr;
+    if (!view && m_pMainFrame)
+        view = m_pMainFrame->GetActiveView();
     const CDADC* canvas = view ? view->GetDrawingCanvas() : nullptr;
     if (!IsHostStart() || !canvas)
         return false;
     gLogger.Log(2, "PublicSaveHVImage <%s>\n", m_szHalvistaFile.c_str());
     if (!canvas->WriteImageFile(m_szHalvistaFile.c_str())) {
-        gLogger.Log(0, "Could not save HV image file:\n%s", m_szHalvistaFile.c_str());
+        // The writer has told the user why.
+        gLogger.Log(2, "Could not save HV image file:\n%s", m_szHalvistaFile.c_str());
         return false;
     }
     gLogger.Log(2, "%s saved OK\n", m_szHalvistaFile.c_str());

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -170,17 +171,37 @@ void CMainFrame::CreateToolBar()
 }
 
 // The keys live on actions of their own: the menu items show the key in
-// their texts, and one action per key keeps every key unambiguous.
+// their texts, and one action per key keeps every key unambiguous. Qt's
+// shortcuts do not tell the keypad's keys from the others, so keypad keys
+// are matched by keyPressEvent instead.
 void CMainFrame::CreateKeyActions()
 {
     for (const CCommandInfo& info : CommandTable()) {
-        if (info.keys.empty())
+        QList<QKeySequence> shortcuts;
+        for (const QKeySequence& key : info.keys) {
+            if (key[0].keyboardModifiers() & Qt::KeypadModifier)
+                m_KeypadKeys[key[0].toCombined()] = info.id;
+            else
+                shortcuts.push_back(key);
+        }
+        if (shortcuts.isEmpty())
             continue;
         QAction* action = MakeAction(info.id, QString());
-        action->setShortcuts(QList<QKeySequence>(info.keys.begin(), info.keys.end()));
+        action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    const auto found = m_KeypadKeys.find(event->keyCombination().toCombined());
+    if (found == m_KeypadKeys.end()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    ExecuteCommand(found->second);
 }
 
 void CMainFrame::OnInitFileMenu()
@@ -342,6 +363,8 @@ void CMainFrame::RegisterBuiltCommands()
     RegisterViewCommand(ID_VIEW_70, [](CVaristView* view) { view->OnViewSize(70); });
     RegisterViewCommand(ID_VIEW_NORMAL, [](CVaristView* view) { view->OnViewNormal(); });
     RegisterViewCommand(ID_FILE_SAVE, [](CVaristView* view) { view->SaveImage(); });
+    RegisterViewCommand(ID_FILE_PRINT, [](CVaristView* view) { view->OnFilePrint(); });
+    SetCommandHandler(ID_PRINT_SETUP, [this] { m_App.OnFilePrintSetup(); });
     RegisterSequenceCommands();
 }
 

@@ -95,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QAction* MakeAction(int id, const QString& text);
@@ -120,6 +121,8 @@ private:
     QMenu* m_pWindowMenu = nullptr;
     std::map<int, std::vector<QAction*>> m_Actions;
     std::map<int, std::function<void()>> m_Handlers;
+    // Keypad keys (key and modifiers combined) and their commands.
+    std::map<int, int> m_KeypadKeys;
     std::vector<QAction*> m_WindowListActions;
     QTimer m_BatchTimer;
 };

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -11,15 +12,18 @@
 #include <system_error>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMdiArea>
-#include <QUrl>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
 
 #include "app/AppDialogs.h"
 #include "app/AppPaths.h"
 #include "app/AppStrings.h"
 #include "app/ChildFrame.h"
 #include "app/FilterThread.h"
+#include "app/HelpWnd.h"
 #include "app/Hints.h"
 #include "app/MainFrame.h"
 #include "app/PluginInstall.h"
@@ -51,6 +55,9 @@ constexpr size_t kMaxRecentPathChars = 255;
 constexpr size_t kMinRecentPathChars = 3;
 constexpr size_t kStatusTextChars = 40;
 constexpr int kPluginSwitchChars = 8;
+// A first run's main window and its distance from the screen's edges.
+constexpr QSize kFirstWindowSize(1100, 800);
+constexpr int kFirstWindowMargin = 24;
 
 std::string CurrentDirectory()
 {
@@ -272,7 +279,8 @@ void COndavoApp::ShowHelp(const char* topic)
 {
     const std::string page = HelpPageFor(topic);
     if (!page.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+        CHelpWnd::ShowPage(page, FileExists(m_csHelpFile.c_str()) ? m_csHelpFile : std::string(),
+                           m_pMainFrame.get());
 }
 
 // ---- worker thread ----
@@ -524,12 +532,49 @@ void COndavoApp::ToggleLogging()
     }
 }
 
+// ---- printing ----
+
+QPrinter* COndavoApp::GetPrinter()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_pPrinter.get();
+}
+
+void COndavoApp::OnFilePrintSetup()
+{
+    QPageSetupDialog setup(GetPrinter(), m_pMainFrame.get());
+    setup.exec();
+}
+
 // ---- window placement, version, options ----
+
+QRect FirstWindowRect(QSize wanted, const QRect& available)
+{
+    const QRect area = available.adjusted(kFirstWindowMargin, kFirstWindowMargin, -kFirstWindowMargin,
+                                          -kFirstWindowMargin);
+    const QSize size = wanted.boundedTo(area.size());
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(area.center());
+    return rect;
+}
 
 void COndavoApp::RestorePlacement()
 {
     if (!m_pMainFrame) {
         gLogger.Log(0, "RLWP:m_pMainFrame == NULL\n");
+        return;
+    }
+    if (!m_bPlacementStored) {
+        // The stored default is too small for the toolbar: a first run opens
+        // with room for the whole toolbar and a picture.
+        const QScreen* screen = m_pMainFrame->screen();
+        const QSize toolbar = m_pMainFrame->GetToolBar()->sizeHint();
+        const QSize wanted(std::max(kFirstWindowSize.width(), toolbar.width() + kFirstWindowMargin),
+                           kFirstWindowSize.height());
+        m_pMainFrame->setGeometry(screen ? FirstWindowRect(wanted, screen->availableGeometry())
+                                         : QRect(QPoint(m_rcMW.left, m_rcMW.top), wanted));
+        m_pMainFrame->showNormal();
         return;
     }
     m_pMainFrame->setGeometry(m_rcMW.left, m_rcMW.top, m_rcMW.right - m_rcMW.left, m_rcMW.bottom - m_rcMW.top);

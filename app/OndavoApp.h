@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -29,6 +30,7 @@ class CSingleInstance;
 class CVaristDoc;
 class CVaristView;
 class PackedDib;
+class QPrinter;
 
 // Set by the worker as its last act; the user-interface thread's poll
 // clears it after handling the end.
@@ -134,8 +136,15 @@ public:
             m_pCurrentImage = nullptr;
     }
     bool IsHostStart() const { return !m_szHalvistaFile.empty(); }
-    // The image on show written back to the host program's file.
-    bool PublicSaveHVImage();
+    // The image on show of view (null: the active one) written back to the
+    // host program's file.
+    bool PublicSaveHVImage(CVaristView* view = nullptr);
+
+    // ---- printing ----
+    // The printer every print goes to, as Printer Setup left it.
+    QPrinter* GetPrinter();
+    // Printer Setup: the page and printer settings of later prints.
+    void OnFilePrintSetup();
 
     // ---- recent files, logging, placement, version ----
     void AddToMRU(const char* path);
@@ -210,6 +219,8 @@ public:
     bool m_bPluginsInstalled = false;
     int m_iMWState = kShowNormal;
     RECT m_rcMW{20, 20, 700, 600};
+    // The settings hold a placement of the main window (a run has ended).
+    bool m_bPlacementStored = false;
     bool m_bSaveSettingsOnExit = false;
 
 private:
@@ -232,6 +243,7 @@ private:
 
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CSingleInstance> m_pInstance;
+    std::unique_ptr<QPrinter> m_pPrinter;
     std::string m_csInstanceName;
     std::string m_csCommandLine;
     QTimer m_IdleTimer;
@@ -239,6 +251,10 @@ private:
     std::atomic<bool> m_bWorkFinished{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex
 };
+
+// The main window of a first run: its size wanted within the available
+// area less a small margin, centred there.
+QRect FirstWindowRect(QSize wanted, const QRect& available);
 
 // The one application object (null before it is made).
 COndavoApp* TheApp();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/FileDialogs.h"
 #include "imaging/AppServices.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
@@ -84,7 +85,7 @@ CBmpDialog::CBmpDialog(bool open, const char* defaultExtension, const char* file
     if (defaultExtension)
         setDefaultSuffix(defaultExtension);
     if (filter)
-        setNameFilter(filter);
+        setNameFilters(QtNameFilters(filter));
     if (fileName && *fileName) {
         if (IsDirectory(fileName))
             setDirectory(QString::fromUtf8(fileName));
@@ -100,12 +101,16 @@ CBmpDialog::CBmpDialog(bool open, const char* defaultExtension, const char* file
 
 CBmpDialog::~CBmpDialog() = default;
 
-std::string CBmpDialog::RunOpenImage(const std::string& startFolder, QWidget* parent)
+std::string CBmpDialog::RunOpenImage(const std::string& startFolder, int* filterIndex, QWidget* parent)
 {
     CBmpDialog dlg(true, nullptr, startFolder.c_str(), kImageFilter, parent);
     dlg.setWindowTitle("Select image to open");
+    const QStringList filters = dlg.nameFilters();
+    dlg.selectNameFilter(filters.value(*filterIndex, filters.value(0)));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
+    if (const qsizetype chosen = filters.indexOf(dlg.selectedNameFilter()); chosen >= 0)
+        *filterIndex = static_cast<int>(chosen);
     return dlg.selectedFiles().first().toStdString();
 }
 

@@ -30,19 +30,23 @@ public:
     static constexpr int kColorsText = 5004;
     static constexpr int kSizeText = 5005;
     static constexpr int kShowPreview = 5006;
-    // The image types the program opens, as a file dialog filter.
+    // The image types the program opens, one filter each and one for all
+    // of them, written "label|patterns|...".
     static constexpr const char* kImageFilter =
-        "Image files (*.bmp *.BMP *.tga *.TGA *.pcx *.PCX *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG);;All files (*)";
+        "Bitmap   (*.BMP)|*.BMP|Targa    (*.TGA)|*.TGA|Jpeg     (*.JPG)|*.JPG|Pcx      (*.PCX)|*.PCX|PNG      "
+        "(*.PNG)|*.PNG|All Files(*.*)|*.PNG;*.TGA;*.BMP;*.JPG;*.PCX|";
 
     // open: an open dialog (else a save dialog); fileName: the selection it
-    // starts with, a folder to start in or empty.
+    // starts with, a folder to start in or empty; filter: written
+    // "label|patterns|...".
     CBmpDialog(bool open, const char* defaultExtension, const char* fileName, const char* filter,
                QWidget* parent = nullptr);
     ~CBmpDialog() override;
 
-    // "Select image to open" in startFolder; the chosen path, empty when
-    // cancelled.
-    static std::string RunOpenImage(const std::string& startFolder, QWidget* parent = nullptr);
+    // "Select image to open" in startFolder with filter *filterIndex (0..5)
+    // chosen; the chosen path, empty when cancelled. After OK *filterIndex
+    // holds the filter the user chose.
+    static std::string RunOpenImage(const std::string& startFolder, int* filterIndex, QWidget* parent = nullptr);
 
     // Whether the panel shows previews; shared by every dialog of the run.
     static bool s_bShowPreview;

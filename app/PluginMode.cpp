@@ -58,6 +58,7 @@ void CPluginChooser::ApplyFilter()
     }
     m_pJob = std::move(job);
     m_Timer.start(kPollMs);
+    EnableButtons();
     update();
 }
 
@@ -82,6 +83,7 @@ void CPluginChooser::OnPoll()
         // A failed render reports its error and writes nothing.
         gLogger.ShowPendingError();
         m_pJob.reset();
+        EnableButtons();
         return;
     }
     gLogger.Log(2, "Plugin thread finished ok\n");
@@ -93,9 +95,11 @@ void CPluginChooser::SaveResult()
     const std::string path = GetPluginTransferPaths().newTga;
     const bool saved = m_pJob->m_pResult->SaveAsUncompressedTGA(path.c_str());
     m_pJob.reset();
+    EnableButtons();
     if (!saved) {
         RemoveFile(path);
-        gLogger.Log(0, "Could not save the result:\n%s", path.c_str());
+        // The writer has told the user why.
+        gLogger.Log(2, "Could not save the result:\n%s", path.c_str());
         return;
     }
     gLogger.Log(2, "CChFilPIDlg::OnFinetuneBut() saved %s\n", path.c_str());
@@ -131,10 +135,13 @@ bool RunPluginChooser()
         gLogger.Log(0, "Varistel Plugin Mode:\nInput file %s does not exist", paths.oldTga.c_str());
         return false;
     }
+    // The reader tells why a file cannot be read.
     const std::unique_ptr<PackedDib> dib = LoadImageFile(paths.oldTga.c_str());
-    std::unique_ptr<CDADC> canvas(dib ? CDADC::CreateBitmapDADC(dib.get(), 0.0, 0) : nullptr);
+    if (!dib)
+        return false;
+    std::unique_ptr<CDADC> canvas(CDADC::CreateBitmapDADC(dib.get(), 0.0, 0));
     if (!canvas) {
-        gLogger.Log(0, "Invalid image file format");
+        gLogger.Log(0, "There is not enough memory for the picture:\n%s", paths.oldTga.c_str());
         return false;
     }
     AppServices().SetCurrentImage(canvas.get());

@@ -31,7 +31,7 @@ public:
     // Cancel: a render under way is stopped and its worker joined before
     // any canvas goes.
     void reject() override;
-    bool IsRendering() const { return m_pJob != nullptr; }
+    bool IsRendering() const override { return m_pJob != nullptr; }
     bool IsResultSaved() const { return m_bResultSaved; }
     // The poll of the render (the timer's tick).
     void OnPoll();

@@ -22,15 +22,15 @@ namespace {
 
 constexpr int kMinImageSide = 20;
 constexpr size_t kMaxTitleChars = 256;
-constexpr const char* kOpenFilter =
-    "Bitmap   (*.BMP)|*.BMP|Targa    (*.TGA)|*.TGA|Jpeg     (*.JPG)|*.JPG|Pcx      (*.PCX)|*.PCX|PNG      "
-    "(*.PNG)|*.PNG|All Files(*.*)|*.PNG;*.TGA;*.BMP;*.JPG;*.PCX|";
-
 // The open-image dialog: a path, or empty when the user cancelled. Keeps
 // the chosen filter in READEXT.
 std::string AskForImageFile(COndavoApp& app)
 {
-    return CBmpDialog::RunOpenImage(app.GetInitialBmpDir(), app.GetMainFrame());
+    int filter = app.GetReadExt();
+    std::string path = CBmpDialog::RunOpenImage(app.GetInitialBmpDir(), &filter, app.GetMainFrame());
+    if (!path.empty())
+        app.SetReadExt(filter);
+    return path;
 }
 
 }  // namespace
@@ -120,9 +120,10 @@ bool CVaristDoc::ReadInBitmapfile(const char* givenPath)
             return false;
         }
     }
+    // The reader tells why a file cannot be read.
     std::unique_ptr<PackedDib> dib = LoadImageFile(path.c_str());
     if (!dib) {
-        gLogger.Log(0, "Invalid image file format");
+        gLogger.Log(2, "Invalid image file format");
         return false;
     }
     if (dib->Width() < kMinImageSide || dib->Height() < kMinImageSide) {
@@ -285,7 +286,7 @@ bool CVaristDoc::SaveModified()
     if (TheApp() && TheApp()->IsHostStart()) {
         const int answer = YesNoCancelBox("Save this image to Halvista program?\n");
         if (answer == IDYES)
-            TheApp()->PublicSaveHVImage();
+            TheApp()->PublicSaveHVImage(m_pView);
         return answer != IDCANCEL;
     }
     if (m_iCurrImage < kMaxSequenceEntries && m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(nullptr) > 0)

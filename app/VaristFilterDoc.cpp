@@ -599,7 +599,8 @@ bool CVaristFilterDoc::SavePresetTo(const std::string& path)
     gLogger.Log(2, "Saving preset as %s...\n", path.c_str());
     if (m_FilSpec.SavePreset(path.c_str()))
         return true;
-    gLogger.Log(0, "Could not save preset:\n<%s>", path.c_str());
+    // The writer has told the user why.
+    gLogger.Log(2, "Could not save preset:\n<%s>", path.c_str());
     return false;
 }
 

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include "app/AppStrings.h"
@@ -117,7 +119,8 @@ bool CVaristView::AskToReduce(const CDADC& canvas, SIZE* newSize)
     const double factor = static_cast<double>(kLargeSide) / (w > h ? w : h);
     int width = TruncToInt(w * factor);
     int height = TruncToInt(h * factor);
-    if (!CResizeDlg::RunResize(w, h, false, &width, &height, app->GetMainFrame()))
+    // A reduction: the proportions stay and the image cannot grow.
+    if (!CResizeDlg::RunResize(w, h, true, &width, &height, app->GetMainFrame()))
         return false;
     *newSize = SIZE(width, height);
     return true;
@@ -300,11 +303,28 @@ void CVaristView::SetFrameSize(int w, int h)
     }
     if (frame->isMaximized())
         frame->showNormal();
-    const QMargins decoration = frame->contentsMargins();
-    const int edges = 2 * frameWidth();
-    frame->resize(w + edges + decoration.left() + decoration.right(),
-                  h + edges + decoration.top() + decoration.bottom());
+    const QSize decoration = FrameDecoration();
+    QRect placed(frame->pos(), QSize(w, h) + decoration);
+    // The window stays inside the main window's area; the view scrolls what
+    // does not fit.
+    if (const QMdiArea* area = frame->mdiArea()) {
+        const QSize room = area->viewport()->size();
+        if (!room.isEmpty()) {
+            placed.setSize(placed.size().boundedTo(room));
+            placed.moveLeft(std::max(0, std::min(placed.left(), room.width() - placed.width())));
+            placed.moveTop(std::max(0, std::min(placed.top(), room.height() - placed.height())));
+        }
+    }
+    frame->setGeometry(placed);
     UpdateScrollSizes();
+}
+
+QSize CVaristView::FrameDecoration() const
+{
+    const CVarChildWnd* frame = GetParentFrame();
+    const QMargins margins = frame ? frame->contentsMargins() : QMargins();
+    const int edges = 2 * frameWidth();
+    return {edges + margins.left() + margins.right(), edges + margins.top() + margins.bottom()};
 }
 
 void CVaristView::OnDocumentTitleChanged()
@@ -363,6 +383,65 @@ bool CVaristView::SaveImageTo(const std::string& path)
     return true;
 }
 
+void CVaristView::OnFilePrint()
+{
+    COndavoApp* app = TheApp();
+    if (!app || !m_pDrwDC)
+        return;
+    gLogger.Log(2, "PreparePrinting\n");
+    QPrinter* printer = app->GetPrinter();
+    QPrintDialog dialog(printer, app->GetMainFrame());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintTo(printer);
+}
+
+bool CVaristView::PrintTo(QPrinter* printer)
+{
+    if (!m_pDrwDC) {
+        gLogger.Log(0, "m_pDrwDC == NULL in CVaristView::PrintDraw\n");
+        return false;
+    }
+    if (m_pDoc) {
+        m_pDoc->UpdateTitle(m_iZoomPcent);
+        printer->setDocName(QString::fromStdString(m_pDoc->GetTitle()));
+    }
+    const CWaitCursor wait;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        MsgBox("Could not start printing on\n%s", printer->outputFileName().isEmpty()
+                                                      ? printer->printerName().toLocal8Bit().constData()
+                                                      : printer->outputFileName().toLocal8Bit().constData());
+        return false;
+    }
+    PrintDraw(painter, printer->pageLayout().paintRectPixels(printer->resolution()).size());
+    return painter.end();
+}
+
+QRect CVaristView::PrintRect(const QSize& image, const QSize& area)
+{
+    const int w = std::max(1, image.width());
+    const int h = std::max(1, image.height());
+    const long long hFit = static_cast<long long>(area.width()) * h / w;
+    const long long wFit = static_cast<long long>(area.height()) * w / h;
+    if (area.height() < hFit)
+        return {static_cast<int>((area.width() - wFit) / 2), 0, static_cast<int>(wFit), area.height()};
+    return {0, static_cast<int>((area.height() - hFit) / 2), area.width(), static_cast<int>(hFit)};
+}
+
+void CVaristView::PrintDraw(QPainter& painter, const QSize& area)
+{
+    if (!m_pDrwDC || m_Shown.isNull()) {
+        gLogger.Log(0, "m_pDrwDC == NULL in CVaristView::PrintDraw\n");
+        return;
+    }
+    // Nearest-pixel scaling, like a colour-on-colour stretch.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(PrintRect(m_Shown.size(), area), m_Shown);
+}
+
 QSize CVaristView::ZoomedSize() const
 {
     if (!m_pDrwDC)
@@ -385,7 +464,9 @@ void CVaristView::FitToMainWindow()
 {
     SIZE client = kDefaultClient;
     if (CMainFrame* main = TheApp() ? TheApp()->GetMainFrame() : nullptr) {
-        const QSize area = main->GetMdiArea()->viewport()->size();
+        // The room for the picture: the main window's area less this
+        // window's frame, so a fitted picture shows whole.
+        const QSize area = main->GetMdiArea()->viewport()->size() - FrameDecoration();
         client = SIZE(area.width(), area.height());
     }
     m_iZoomPcent = InitialZoomFor(m_pDrwDC->GetSize(), client);

@@ -16,6 +16,8 @@ class CDADC;
 class CVarChildWnd;
 class CVaristDoc;
 class PackedDib;
+class QPainter;
+class QPrinter;
 
 constexpr int kMinZoom = 5;
 constexpr int kMaxZoom = 500;
@@ -53,7 +55,8 @@ public:
     void OnViewNormal();
     // Sizes the window to the canvas at the zoom.
     void ApplyZoom();
-    // Sizes the window so its inside is w x h, restoring a maximised one.
+    // Sizes the window so its inside is w x h, within the main window's
+    // area, restoring a maximised one.
     void SetFrameSize(int w, int h);
     // The document's title changed: the frames show it.
     void OnDocumentTitleChanged();
@@ -73,6 +76,18 @@ public:
     // message.
     bool SaveImageTo(const std::string& path);
 
+    // Print: the print dialog on the application's printer, then the
+    // image on show on one page.
+    void OnFilePrint();
+    // Prints the image on show on printer; false when nothing was printed.
+    bool PrintTo(QPrinter* printer);
+    // Draws the image on show into a printable area of size area (device
+    // pixels): the full width, centred vertically, or the full height,
+    // centred horizontally, whichever fits.
+    void PrintDraw(QPainter& painter, const QSize& area);
+    // Where PrintDraw puts an image of size image in area.
+    static QRect PrintRect(const QSize& image, const QSize& area);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -88,6 +103,8 @@ private:
     // The zoom a new sequence opens at in the main window's client area.
     void FitToMainWindow();
     QSize ZoomedSize() const;
+    // What the sequence window adds around the view's picture area.
+    QSize FrameDecoration() const;
 
     CVaristDoc* m_pDoc;
     std::unique_ptr<CDADC> m_pDrwDC;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
@@ -12,7 +14,6 @@
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -22,26 +23,11 @@ const CFilterRegistrar<CMissReg> gRegistrar;
 
 }  // namespace
 
-bool CMissReg::IsEqualSettings(const CMissReg& other) const
+void CMissReg::KeepBkgInRange(CMissReg& e)
 {
-    return m_iThresholdPcent == other.m_iThresholdPcent && IsEqualParam(m_WidthPcent, other.m_WidthPcent) &&
-           !(m_Bkg != other.m_Bkg) && m_Color == other.m_Color;
-}
-
-void CMissReg::ParamIO(FILE* file, int bWrite)
-{
-    m_Bkg.ParamIO(file, bWrite);
-    ParamIOColor(file, "m_Color", &m_Color, bWrite);
-    ParamIOInt(file, "m_iThresholdPcent", &m_iThresholdPcent, bWrite);
-    ParamIODouble(file, "m_WidthPcent", &m_WidthPcent, bWrite);
-    if (!bWrite) {
-        m_iThresholdPcent = KeepWithinRange(m_iThresholdPcent, kMinThresholdPcent, kMaxThresholdPcent);
-        m_WidthPcent = KeepWithinRange(m_WidthPcent, kMinWidthPcent, kMaxWidthPcent);
-        // The dialog's two radios, and the designer's geometries.
-        m_Bkg.m_eImageType = KeepWithinRange(m_Bkg.m_eImageType, static_cast<int>(CBkg::kDesign),
-                                             static_cast<int>(CBkg::kImage));
-        m_Bkg.m_Geom = KeepWithinRange(m_Bkg.m_Geom, static_cast<int>(CBkg::kFlat), static_cast<int>(CBkg::kTilted));
-    }
+    e.m_Bkg.m_eImageType =
+        KeepWithinRange(e.m_Bkg.m_eImageType, static_cast<int>(CBkg::kDesign), static_cast<int>(CBkg::kImage));
+    e.m_Bkg.m_Geom = KeepWithinRange(e.m_Bkg.m_Geom, static_cast<int>(CBkg::kFlat), static_cast<int>(CBkg::kTilted));
 }
 
 void CMissReg::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
@@ -70,32 +56,30 @@ int CMissReg::GetEdgeThreshold() const
 
 bool CMissReg::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
     SetPercent(progress, 5, 100, 100, "Sketching along...");
     DrawBackground(args->pdcFil, &input, m_Bkg);
 
     // Plain intensity, whatever the specification's block.
     CHsvColor plain;
     plain.SetSmooth(0);
-    BYTE* field = CreateForceField(&input, &plain);
+    const PooledField field(CreateForceField(&input, &plain));
     if (!field)
         return false;
-    const SIZE size = input.GetSize();
-    BYTE* edges = GetForceFieldPool().GetForceFieldRam(&size);
+    const SIZE size = start.size;
+    const PooledField edges(GetForceFieldPool().GetForceFieldRam(&size));
     // All differences equal leave the map as it is: then nothing is painted.
     if (edges)
-        std::memset(edges, 0, static_cast<size_t>(size.cx) * size.cy);
+        std::memset(edges.get(), 0, static_cast<size_t>(size.cx) * size.cy);
     // Beyond the width every compared value is 0 already.
     const int distance = std::clamp(TruncToInt(PercentOfDiagonal(m_WidthPcent, size)), 0, size.cx);
-    ApplyWideEdgeFilter(edges, field, &size, distance);
+    ApplyWideEdgeFilter(edges.get(), field.get(), &size, distance);
     if (edges && !bAbort)
-        PaintEdges(edges, size, args);
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
-    if (edges)
-        GetForceFieldPool().ReleaseForceFieldRam(&edges);
+        PaintEdges(edges.get(), size, args);
     return !bAbort;
 }
 

@@ -23,8 +23,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CMissReg& other) const;
 
     // The edge value above which a pixel is painted: the threshold's share
     // of 255, within -1..255 whatever the setting.
@@ -35,6 +33,17 @@ public:
     double m_WidthPcent = 12.75;      // distance to each compared pixel, percent of the input's diagonal
     CBkg m_Bkg;                       // the design, or (image type 1) the input image
     COLORREF m_Color = RGB(100, 255, 0);  // shading colour
+
+    // The dialog's two radios (no grey image), and the designer's geometries.
+    static void KeepBkgInRange(CMissReg& e);
+
+    static constexpr SettingDecl<CMissReg> kSettings[] = {
+        setting::Record<&CMissReg::m_Bkg, CMissReg>(&CMissReg::KeepBkgInRange),
+        setting::Color("m_Color", &CMissReg::m_Color),
+        setting::Int("m_iThresholdPcent", &CMissReg::m_iThresholdPcent, kMinThresholdPcent, kMaxThresholdPcent,
+                     "Threshold"),
+        setting::Real("m_WidthPcent", &CMissReg::m_WidthPcent, kMinWidthPcent, kMaxWidthPcent, "Width"),
+    };
 
 private:
     // Paints the shading over the filter canvas where the edge map passes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
@@ -11,7 +12,6 @@
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/Geometry.h"
-#include "imaging/ParamIO.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -42,29 +42,6 @@ POINT SamplePoint(POINT canvasPoint, int s) { return POINT(canvasPoint.x / s, ca
 
 }  // namespace
 
-bool CMosaic::IsEqualSettings(const CMosaic& other) const
-{
-    return !(m_Bkg != other.m_Bkg) && IsEqualParam(m_TileSide, other.m_TileSide) &&
-           IsEqualParam(m_BordWide, other.m_BordWide) && m_eGeom == other.m_eGeom &&
-           m_colHilite == other.m_colHilite && m_eDir == other.m_eDir;
-}
-
-void CMosaic::ParamIO(FILE* file, int bWrite)
-{
-    m_Bkg.ParamIO(file, bWrite);
-    ParamIODouble(file, "m_TileSide", &m_TileSide, bWrite);
-    ParamIODouble(file, "m_BordWide", &m_BordWide, bWrite);
-    ParamIOEnum(file, "m_eGeom", &m_eGeom, bWrite);
-    ParamIOColor(file, "m_colHilite", &m_colHilite, bWrite);
-    ParamIOEnum(file, "m_eDir", &m_eDir, bWrite);
-    if (!bWrite) {
-        m_TileSide = KeepWithinRange(m_TileSide, kMinTileSide, kMaxTileSide);
-        m_BordWide = KeepWithinRange(m_BordWide, kMinBordWide, kMaxBordWide);
-        m_eGeom = KeepWithinRange(m_eGeom, static_cast<int>(MOSAIC_RECTANGULAR), static_cast<int>(MOSAIC_RECT_AND_CIRCLE));
-        m_eDir = KeepWithinRange(m_eDir, 0, kMaxDir);
-    }
-}
-
 void CMosaic::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* imageSize)
 {
     const int w = imageSize ? imageSize->cx : 0;
@@ -84,10 +61,11 @@ void CMosaic::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* imageSize)
 
 bool CMosaic::Apply(CFilterArgs* args)
 {
-    if (!args || !args->pdcIn || !args->pdcFil || !args->pdcIn->IsValid() || !args->pdcFil->IsValid())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    SetPercent(args->piPercent, 0, 5, 100, "Preparing the floor...");
-    DrawBackground(args->pdcFil, args->pdcIn, m_Bkg);
+    SetPercent(start.progress, 0, 5, 100, "Preparing the floor...");
+    DrawBackground(start.filter, start.input, m_Bkg);
     bool ok = false;
     switch (m_eGeom) {
     case MOSAIC_RECTANGULAR:

@@ -42,8 +42,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CMosaic& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     CBkg m_Bkg;                 // the floor
@@ -52,6 +50,15 @@ public:
     int m_eGeom = MOSAIC_CIRCULAR;
     COLORREF m_colHilite = RGB(255, 255, 255);
     int m_eDir = 1;
+
+    static constexpr SettingDecl<CMosaic> kSettings[] = {
+        setting::Record<&CMosaic::m_Bkg, CMosaic>(),
+        setting::Real("m_TileSide", &CMosaic::m_TileSide, kMinTileSide, kMaxTileSide, "Tile size (% of x dimension)"),
+        setting::Real("m_BordWide", &CMosaic::m_BordWide, kMinBordWide, kMaxBordWide, "Spacing (% of tile size)"),
+        setting::Int("m_eGeom", &CMosaic::m_eGeom, MOSAIC_RECTANGULAR, MOSAIC_RECT_AND_CIRCLE),
+        setting::Color("m_colHilite", &CMosaic::m_colHilite),
+        setting::Int("m_eDir", &CMosaic::m_eDir, 0, kMaxDir),
+    };
 
 private:
     // What every tile of one render is drawn with.

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/Pooled.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/HsvColor.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -19,14 +20,6 @@ namespace {
 const CFilterRegistrar<COldFilm> gRegistrar;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// A flag line ("0" or "1") for a bool member.
-void ParamIOFlag(FILE* file, const char* key, bool* flag, int write)
-{
-    BYTE value = *flag ? 1 : 0;
-    ParamIOBool(file, key, &value, write);
-    *flag = value != 0;
-}
 
 COLORREF TintAtLevel(COLORREF tint, int level)
 {
@@ -145,28 +138,6 @@ void ShiftBrightness(CDADC& canvas, int u, ProgressValue* progress)
 
 }  // namespace
 
-bool COldFilm::IsEqualSettings(const COldFilm& other) const
-{
-    return m_bSprockets == other.m_bSprockets && m_bProcErrs == other.m_bProcErrs &&
-           m_iVertScratches == other.m_iVertScratches && m_colTint == other.m_colTint &&
-           IsEqualParam(m_DarkBright, other.m_DarkBright) && m_iDirt == other.m_iDirt;
-}
-
-void COldFilm::ParamIO(FILE* file, int bWrite)
-{
-    ParamIOFlag(file, "m_bProcErrs", &m_bProcErrs, bWrite);
-    ParamIOFlag(file, "m_bSprockets", &m_bSprockets, bWrite);
-    ParamIOColor(file, "m_colTint", &m_colTint, bWrite);
-    ParamIOInt(file, "m_iDirt", &m_iDirt, bWrite);
-    ParamIODouble(file, "m_DarkBright", &m_DarkBright, bWrite);
-    ParamIOInt(file, "m_iVertScratches", &m_iVertScratches, bWrite);
-    if (!bWrite) {
-        m_iDirt = KeepWithinRange(m_iDirt, 0, kMaxDirt);
-        m_DarkBright = KeepWithinRange(m_DarkBright, kMinDarkBright, kMaxDarkBright);
-        m_iVertScratches = KeepWithinRange(m_iVertScratches, 0, kMaxVertScratches);
-    }
-}
-
 void COldFilm::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_iDirt = RandomInt(75, 150);
@@ -188,12 +159,13 @@ void COldFilm::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSiz
 
 bool COldFilm::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int s = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
-    CDADC& filter = *args->pdcFil;
+    const int s = start.scale;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
+    CDADC& filter = *start.filter;
     const int w = input.Width();
     const int h = input.Height();
     const int W = filter.Width();
@@ -207,21 +179,21 @@ bool COldFilm::Apply(CFilterArgs* args)
         hsv.Randomize(50, false);
         hsv.SetSmooth(RandomInt(0, 2));
     }
-    BYTE* field = CreateForceField(&input, &hsv);
+    PooledField field(CreateForceField(&input, &hsv));
     if (!field)
         return false;
     SetPercent(progress, 0, 5, 100);
     SetStatusText("Developing...");
-    DevelopPrint(field, m_colTint, filter, w, h, s, progress);
+    DevelopPrint(field.get(), m_colTint, filter, w, h, s, progress);
 
     CDC* dc = filter.m_pDC;
     const DirtColumns columns = m_bSprockets ? DrawSprockets(dc, m_colTint, W, H) : DirtColumns{0, W};
     // Counts held to the dialog's ranges: they bound the loops.
-    DrawDirt(dc, m_colTint, KeepWithinRange(m_iDirt, 0, kMaxDirt), columns, W, H, s, progress);
-    const int scratches = KeepWithinRange(m_iVertScratches, 0, kMaxVertScratches);
+    DrawDirt(dc, m_colTint, Accepted(&COldFilm::m_iDirt), columns, W, H, s, progress);
+    const int scratches = Accepted(&COldFilm::m_iVertScratches);
     if (scratches > 0)
         DrawVertScratches(dc, filter.GetSize(), scratches, columns.left, columns.right, s);
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
+    field.Reset();
 
     const int u = TruncToInt(100.0 * m_DarkBright);
     if (u != 0)

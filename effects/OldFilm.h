@@ -22,8 +22,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const COldFilm& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     bool m_bSprockets = false;  // sprocket bands and holes at both sides
@@ -32,6 +30,15 @@ public:
     COLORREF m_colTint = RGB(255, 255, 255);
     double m_DarkBright = 0.5;  // 100 x this is added to every channel
     int m_iDirt = 75;           // 4 x this many dirt marks
+
+    static constexpr SettingDecl<COldFilm> kSettings[] = {
+        setting::Flag("m_bProcErrs", &COldFilm::m_bProcErrs),
+        setting::Flag("m_bSprockets", &COldFilm::m_bSprockets),
+        setting::Color("m_colTint", &COldFilm::m_colTint),
+        setting::Int("m_iDirt", &COldFilm::m_iDirt, 0, kMaxDirt, "Dirtiness of film"),
+        setting::Real("m_DarkBright", &COldFilm::m_DarkBright, kMinDarkBright, kMaxDarkBright, "Darken - Brighten"),
+        setting::Int("m_iVertScratches", &COldFilm::m_iVertScratches, 0, kMaxVertScratches, "Vertical scratches"),
+    };
 };
 
 // Rounded sprocket holes down both bands of width band, with the context's

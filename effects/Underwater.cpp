@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
@@ -34,31 +33,6 @@ TintTable MakeTintTable(double fraction, COLORREF water)
 
 }  // namespace
 
-bool CUnderwater::IsEqualSettings(const CUnderwater& other) const
-{
-    return IsEqualParam(m_RippleFreq, other.m_RippleFreq) && IsEqualParam(m_RippleHeight, other.m_RippleHeight) &&
-           IsEqualParam(m_WaterFrac, other.m_WaterFrac) && IsEqualParam(m_CenterX, other.m_CenterX) &&
-           IsEqualParam(m_CenterY, other.m_CenterY) && m_colWater == other.m_colWater;
-}
-
-void CUnderwater::ParamIO(FILE* file, int bWrite)
-{
-    ParamIODouble(file, "m_RippleFreq", &m_RippleFreq, bWrite);
-    ParamIODouble(file, "m_RippleHeight", &m_RippleHeight, bWrite);
-    ParamIODouble(file, "m_WaterFrac", &m_WaterFrac, bWrite);
-    ParamIOColor(file, "m_colWater", &m_colWater, bWrite);
-    ParamIODouble(file, "m_CenterX", &m_CenterX, bWrite);
-    ParamIODouble(file, "m_CenterY", &m_CenterY, bWrite);
-    if (!bWrite) {
-        m_RippleFreq = KeepWithinRange(m_RippleFreq, kMinRippleFreq, std::max(kMaxRippleFreq, kDefaultRippleFreq));
-        m_RippleHeight =
-            KeepWithinRange(m_RippleHeight, kMinRippleHeight, std::max(kMaxRippleHeight, kDefaultRippleHeight));
-        m_WaterFrac = KeepWithinRange(m_WaterFrac, kMinWaterFrac, kMaxWaterFrac);
-        m_CenterX = KeepWithinRange(m_CenterX, kMinCenter, kMaxCenter);
-        m_CenterY = KeepWithinRange(m_CenterY, kMinCenter, kMaxCenter);
-    }
-}
-
 void CUnderwater::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
 {
     m_RippleFreq = RandomReal(kMaxRippleFreq / 2.0, kMaxRippleFreq);
@@ -81,11 +55,12 @@ void CUnderwater::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*image
 
 bool CUnderwater::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    const int scale = GetAALevel(args);
-    ProgressValue* progress = args->piPercent;
-    const CDADC& input = *args->pdcIn;
+    const int scale = start.scale;
+    ProgressValue* progress = start.progress;
+    const CDADC& input = *start.input;
     const int w = input.Width();
     const int h = input.Height();
     SetStatusText("Glug...Glug...");
@@ -107,7 +82,7 @@ bool CUnderwater::Apply(CFilterArgs* args)
         const int sy = std::clamp(TruncToInt(y + std::sin(phase) * (amplitude * dy / diagonal)), 0, h - 1);
         return input.Row(sy) + 3 * static_cast<size_t>(sx);
     };
-    const CBlockCanvas canvas(*args->pdcFil, scale);
+    const CBlockCanvas canvas(*start.filter, scale);
     auto paintBand = [&](int x0, int x1) {
         PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
             for (int i = 0; i < count; ++i, block += canvas.RightStep()) {

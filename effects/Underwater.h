@@ -26,10 +26,11 @@ public:
     static constexpr double kDefaultRippleFreq = 27.0;
     static constexpr double kDefaultRippleHeight = 26.0;
 
+    static constexpr bool kPixelEffect = true;
+    static constexpr int kRandomDraws = 6;
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CUnderwater& other) const;
 
     // Settings; the member names are the keys of the settings lines.
     double m_RippleFreq = kDefaultRippleFreq;      // waves along one diagonal
@@ -38,4 +39,16 @@ public:
     double m_CenterX = 0.0;                        // -0.5 left edge .. 0.5 right edge
     double m_CenterY = 0.0;                        // -0.5 top edge .. 0.5 bottom edge
     COLORREF m_colWater = RGB(100, 100, 255);
+
+    static constexpr SettingDecl<CUnderwater> kSettings[] = {
+        setting::Real("m_RippleFreq", &CUnderwater::m_RippleFreq, kMinRippleFreq, kMaxRippleFreq, "Ripple Frequency")
+            .Accept(kMinRippleFreq, kDefaultRippleFreq),
+        setting::Real("m_RippleHeight", &CUnderwater::m_RippleHeight, kMinRippleHeight, kMaxRippleHeight,
+                      "Ripple Size")
+            .Accept(kMinRippleHeight, kDefaultRippleHeight),
+        setting::Real("m_WaterFrac", &CUnderwater::m_WaterFrac, kMinWaterFrac, kMaxWaterFrac, "Water Color Fraction"),
+        setting::Color("m_colWater", &CUnderwater::m_colWater),
+        setting::Real("m_CenterX", &CUnderwater::m_CenterX, kMinCenter, kMaxCenter, "Horizontal Center"),
+        setting::Real("m_CenterY", &CUnderwater::m_CenterY, kMinCenter, kMaxCenter, "Vertical Center"),
+    };
 };

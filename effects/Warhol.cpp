@@ -6,8 +6,10 @@
 #include <new>
 #include <vector>
 
+#include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/Pooled.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
@@ -89,43 +91,27 @@ void CWarhol::CopyPalettes(const CWarhol& source)
               &m_PaletteArr[0][0][0]);
 }
 
-bool CWarhol::IsEqualSettings(const CWarhol& other) const
+bool CWarhol::SamePalettes(const CWarhol& a, const CWarhol& b)
 {
-    if (m_ixTiles != other.m_ixTiles || m_iyTiles != other.m_iyTiles || m_iNumColors != other.m_iNumColors ||
-        m_iHandStr != other.m_iHandStr || m_iSplodge != other.m_iSplodge)
-        return false;
-    // Only the inks in use count.
-    const int across = std::clamp(m_ixTiles, 0, kMaxTiles);
-    const int down = std::clamp(m_iyTiles, 0, kMaxTiles);
-    const int inks = std::clamp(m_iNumColors, 0, kMaxInks);
+    const int across = std::clamp(a.m_ixTiles, 0, kMaxTiles);
+    const int down = std::clamp(a.m_iyTiles, 0, kMaxTiles);
+    const int inks = std::clamp(a.m_iNumColors, 0, kMaxInks);
     for (int x = 0; x < across; ++x)
         for (int y = 0; y < down; ++y)
             for (int k = 0; k < inks; ++k)
-                if (m_PaletteArr[x][y][k] != other.m_PaletteArr[x][y][k])
+                if (a.m_PaletteArr[x][y][k] != b.m_PaletteArr[x][y][k])
                     return false;
     return true;
 }
 
-void CWarhol::ParamIO(FILE* file, int bWrite)
+void CWarhol::PalettesIO(const SettingInfo& /*info*/, CWarhol& e, FILE* file, int write)
 {
-    ParamIOInt(file, "m_iHandStr", &m_iHandStr, bWrite);
-    ParamIOInt(file, "m_iNumColors", &m_iNumColors, bWrite);
-    ParamIOInt(file, "m_iSplodge", &m_iSplodge, bWrite);
-    ParamIOInt(file, "m_ixTiles", &m_ixTiles, bWrite);
-    ParamIOInt(file, "m_iyTiles", &m_iyTiles, bWrite);
     for (int x = 0; x < kMaxTiles; ++x)
         for (int y = 0; y < kMaxTiles; ++y) {
             char key[32];
             std::snprintf(key, sizeof key, "m_PaletteArr%d-%d", x, y);
-            ParamIOColorArray(file, key, m_PaletteArr[x][y], sizeof m_PaletteArr[x][y], bWrite);
+            ParamIOColorArray(file, key, e.m_PaletteArr[x][y], sizeof e.m_PaletteArr[x][y], write);
         }
-    if (!bWrite) {
-        m_iHandStr = KeepWithinRange(m_iHandStr, kMinHandStr, kMaxHandStr);
-        m_iNumColors = KeepWithinRange(m_iNumColors, kMinInks, kMaxInks);
-        m_iSplodge = KeepWithinRange(m_iSplodge, kMinSplodge, kMaxSplodge);
-        m_ixTiles = KeepWithinRange(m_ixTiles, kMinTiles, kMaxTiles);
-        m_iyTiles = KeepWithinRange(m_iyTiles, kMinTiles, kMaxTiles);
-    }
 }
 
 void CWarhol::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
@@ -194,18 +180,18 @@ bool CWarhol::MakeWarholLevels(CFilterArgs* args, BYTE* levels)
     const SIZE size = input.GetSize();
     SetStatusText("Creating...");
     // The match values are written over a pool buffer of the input's size.
-    BYTE* field = GetForceFieldPool().GetForceFieldRam(&size);
+    PooledField field(GetForceFieldPool().GetForceFieldRam(&size));
     if (!field)
         return false;
     int smallest = 0, largest = 0;
-    bool ok = MatchPixels(input, args->m_HsvColor, field, &smallest, &largest, progress) && smallest != largest;
+    bool ok = MatchPixels(input, args->m_HsvColor, field.get(), &smallest, &largest, progress) && smallest != largest;
     if (ok) {
         SetStatusText("Splodging...");
-        ok = SmoothWarholLevels(field, levels, size, std::clamp(m_iSplodge, 0, kMaxSplodge), progress);
+        ok = SmoothWarholLevels(field.get(), levels, size, std::clamp(m_iSplodge, 0, kMaxSplodge), progress);
     }
-    GetForceFieldPool().ReleaseForceFieldRam(&field);
+    field.Reset();
     if (ok)
-        CutIntoLevels(levels, size, smallest, largest, std::clamp(m_iNumColors, kMinInks, kMaxInks), progress);
+        CutIntoLevels(levels, size, smallest, largest, Accepted(&CWarhol::m_iNumColors), progress);
     return ok && !bAbort;
 }
 
@@ -219,9 +205,9 @@ void CWarhol::PaintTiles(CFilterArgs* args, const BYTE* levels)
     const int h = input.Height();
     const int W = filter.Width();
     const int H = filter.Height();
-    const int nx = std::clamp(m_ixTiles, kMinTiles, kMaxTiles);
-    const int ny = std::clamp(m_iyTiles, kMinTiles, kMaxTiles);
-    const int n = std::clamp(m_iNumColors, kMinInks, kMaxInks);
+    const int nx = Accepted(&CWarhol::m_ixTiles);
+    const int ny = Accepted(&CWarhol::m_iyTiles);
+    const int n = Accepted(&CWarhol::m_iNumColors);
     const double strength = HandStrength();
     std::vector<int> sourceColumns;
     int done = 0;
@@ -265,12 +251,13 @@ void CWarhol::PaintTiles(CFilterArgs* args, const BYTE* levels)
 
 bool CWarhol::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    ProgressValue* progress = args->piPercent;
+    ProgressValue* progress = start.progress;
     SetStatusText("Mary Mary...");
     SetPercent(progress, 0, 100, 0);
-    const SIZE size = args->pdcIn->GetSize();
+    const SIZE size = start.size;
     BYTE* levels = new (std::nothrow) BYTE[static_cast<size_t>(size.cx) * size.cy]();
     if (!levels)
         return false;

@@ -29,8 +29,6 @@ public:
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CWarhol& other) const;
 
     // Every ink a RandomColor, the first index outermost, the level innermost.
     void RandomizePalettes();
@@ -54,6 +52,20 @@ public:
     int m_iHandStr = 12;   // steadiness of the printer's hand
     int m_iSplodge = 6;    // smoothing radius, input pixels
     COLORREF m_PaletteArr[kMaxTiles][kMaxTiles][kMaxInks];  // [across][down][level]
+
+    // The inks: one line per tile of the whole 6 x 6 grid, keyed by its place.
+    static void PalettesIO(const SettingInfo& info, CWarhol& e, FILE* file, int write);
+    // Only the inks in use count.
+    static bool SamePalettes(const CWarhol& a, const CWarhol& b);
+
+    static constexpr SettingDecl<CWarhol> kSettings[] = {
+        setting::Int("m_iHandStr", &CWarhol::m_iHandStr, kMinHandStr, kMaxHandStr, "Andy's hand"),
+        setting::Int("m_iNumColors", &CWarhol::m_iNumColors, kMinInks, kMaxInks, "Number of inks"),
+        setting::Int("m_iSplodge", &CWarhol::m_iSplodge, kMinSplodge, kMaxSplodge, "Splodge"),
+        setting::Int("m_ixTiles", &CWarhol::m_ixTiles, kMinTiles, kMaxTiles, "Horizontal images"),
+        setting::Int("m_iyTiles", &CWarhol::m_iyTiles, kMinTiles, kMaxTiles, "Vertical images"),
+        setting::Block<CWarhol>(nullptr, &CWarhol::PalettesIO, &CWarhol::SamePalettes),
+    };
 };
 
 // The mean of the values over the (2r + 1) x (2r + 1) square around every

@@ -1,9 +1,8 @@
 #include "effects/WebFade.h"
 
-#include "engine/FilterArgs.h"
+#include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"
-#include "imaging/ParamIO.h"
 
 namespace {
 
@@ -13,13 +12,12 @@ const CFilterRegistrar<CWebFade> gRegistrar;
 
 void CWebFade::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/) {}
 
-void CWebFade::ParamIO(FILE* file, int bWrite) { ParamIOColor(file, "m_colFade", &m_colFade, bWrite); }
-
 bool CWebFade::Apply(CFilterArgs* args)
 {
-    if (!args || !args->CheckOK())
+    const ApplyStart start(args);
+    if (!start)
         return false;
-    CDADC& filter = *args->pdcFil;
+    CDADC& filter = *start.filter;
     filter.m_pDC->FillSolidRect(0, 0, filter.Width(), filter.Height(), m_colFade);
     return !bAbort;
 }

@@ -12,14 +12,16 @@ public:
     static constexpr const char* kName = "Web Fader";
     static constexpr bool kVectorOutput = false;
 
-    CWebFade() { m_bAutoParams = false; }
+    static constexpr bool kAutoParams = false;
 
     // Nothing: the fade colour is never chosen at random.
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
-    void ParamIO(FILE* file, int bWrite) override;
-    bool IsEqualSettings(const CWebFade& other) const { return m_colFade == other.m_colFade; }
 
     // Settings; the member name is the key of the settings line.
     COLORREF m_colFade = RGB(255, 255, 255);  // the colour the picture fades into
+
+    static constexpr SettingDecl<CWebFade> kSettings[] = {
+        setting::Color("m_colFade", &CWebFade::m_colFade),
+    };
 };

@@ -20,7 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <span>
 #include <type_traits>
 
 #include "imaging/Geometry.h"
@@ -317,8 +317,15 @@ bool SameOne(const SettingDecl<Effect>& decl, const Effect& a, const Effect& b)
 // The whole table at work.
 template <class Effect>
 struct EffectSettings {
-    static constexpr auto& Table() { return Effect::kSettings; }
-    static constexpr int Count() { return static_cast<int>(std::size(Effect::kSettings)); }
+    // A class without a table (a test's stand-in) has no settings.
+    static constexpr std::span<const SettingDecl<Effect>> Table()
+    {
+        if constexpr (requires { Effect::kSettings; })
+            return Effect::kSettings;
+        else
+            return {};
+    }
+    static constexpr int Count() { return static_cast<int>(Table().size()); }
 
     // Writes every line, or reads them and brings the values into range.
     static void ReadWrite(Effect& e, FILE* file, int write)

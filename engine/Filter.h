@@ -157,46 +157,29 @@ public:
         return copy;
     }
 
-    void ParamIO(FILE* file, int bWrite) override
-    {
-        if constexpr (requires { Effect::kSettings; })
-            Settings::ReadWrite(Self(), file, bWrite);
-    }
+    void ParamIO(FILE* file, int bWrite) override { Settings::ReadWrite(Self(), file, bWrite); }
 
     bool IsEqual(const CFilter* other) const override
     {
         if (!other || other->GetType() != Effect::kType)
             return false;
-        if constexpr (requires { Effect::kSettings; })
-            return Settings::Equal(Self(), static_cast<const Effect&>(*other));
-        else
-            return Self().IsEqualSettings(static_cast<const Effect&>(*other));
+        return Settings::Equal(Self(), static_cast<const Effect&>(*other));
     }
 
-    int GetSettingCount() const override
-    {
-        if constexpr (requires { Effect::kSettings; })
-            return Settings::Count();
-        return 0;
-    }
+    int GetSettingCount() const override { return Settings::Count(); }
     SettingInfo GetSettingInfo(int index) const override
     {
-        if constexpr (requires { Effect::kSettings; })
-            return index >= 0 && index < Settings::Count() ? Settings::Table()[index].info : SettingInfo{};
-        return {};
+        return index >= 0 && index < Settings::Count() ? Settings::Table()[index].info : SettingInfo{};
     }
     double GetSettingValue(int index) const override
     {
-        if constexpr (requires { Effect::kSettings; })
-            return index >= 0 && index < Settings::Count() ? Settings::Value(Self(), index) : 0.0;
-        return 0.0;
+        return index >= 0 && index < Settings::Count() ? Settings::Value(Self(), index) : 0.0;
     }
 
     void SetSettingValue(int index, double value) override
     {
-        if constexpr (requires { Effect::kSettings; })
-            if (index >= 0 && index < Settings::Count())
-                Settings::SetValue(Self(), index, value);
+        if (index >= 0 && index < Settings::Count())
+            Settings::SetValue(Self(), index, value);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "engine/Presets.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -80,35 +81,53 @@ bool SaveFilter(CFilter* effect, const char* path, int seed, CHsvColor* hsv, CMi
         return false;
     }
     AtomicFile file(path);
-    FILE* out = file.get();
-    if (!out) {
-        gLogger.Log(0, "Can't save filter\n");
-        return false;
+    if (FILE* out = file.get()) {
+        char name[kMaxNameChars + 1];
+        std::snprintf(name, sizeof name, "%s", effect->GetName());
+        ParamIOString(out, "Name", name, 1, sizeof name);
+        ParamIOInt(out, "Seed", &seed, 1);
+        hsv->ParamIO(out, 1);
+        mix->ParamIO(out, 1);
+        effect->ParamIO(out, 1);
+        file.Commit();
     }
-    char name[kMaxNameChars + 1];
-    std::snprintf(name, sizeof name, "%s", effect->GetName());
-    ParamIOString(out, "Name", name, 1, sizeof name);
-    ParamIOInt(out, "Seed", &seed, 1);
-    hsv->ParamIO(out, 1);
-    mix->ParamIO(out, 1);
-    effect->ParamIO(out, 1);
-    if (!file.Commit()) {
-        gLogger.Log(0, "Can't save filter\n");
+    if (file.Error() != 0) {
+        gLogger.Log(0, "Can't save filter\n<%s>:\n%s.", path, file.Problem().c_str());
         return false;
     }
     return true;
 }
 
+namespace {
+
+// The one message of a preset whose lines did not all match.
+void TellReadErrors(const char* path, const CParamReadReport& report)
+{
+    std::string first = report.First();
+    while (!first.empty() && (first.back() == '\n' || first.back() == '\r'))
+        first.pop_back();
+    const unsigned more = report.Count() - 1;
+    if (more == 0)
+        gLogger.Log(0, "The preset\n<%s>\ncould not be read:\n%s", path, first.c_str());
+    else
+        gLogger.Log(0, "The preset\n<%s>\ncould not be read:\n%s\n\n%u more %s did not match.", path, first.c_str(),
+                    more, more == 1 ? "line" : "lines");
+}
+
+}  // namespace
+
 CFilter* LoadFilter(const char* path, int* seed, CHsvColor* hsv, CMixSpec* mix)
 {
     std::unique_ptr<FILE, FileCloser> file(path ? std::fopen(path, "r") : nullptr);
     if (!file || !seed || !hsv || !mix) {
-        gLogger.Log(0, "Can't load filter from\n%s", path ? path : "");
+        const int err = path ? errno : ENOENT;
+        gLogger.Log(0, "Can't load filter from\n%s\n%s.", path ? path : "",
+                    err == ENOENT ? "the file does not exist" : FileErrorText(err));
         return nullptr;
     }
     // Everything goes into copies first: a preset read only in part changes
-    // nothing.
-    const unsigned errorsBefore = GetParamIOReadErrors();
+    // nothing. Its complaints are told once, at the end.
+    CParamReadReport report;
     char name[kParamStringCapacity] = "";
     int newSeed = *seed;
     CHsvColor newHsv = *hsv;
@@ -122,7 +141,10 @@ CFilter* LoadFilter(const char* path, int* seed, CHsvColor* hsv, CMixSpec* mix)
     // effect's reader would only add one complaint per line.
     const int type = BuiltTypeNamed(name);
     if (type < 0) {
-        gLogger.Log(0, "The preset\n%s\nnames an effect this program does not have:\n<%s>", path, name);
+        if (report.Count() > 0)
+            TellReadErrors(path, report);
+        else
+            gLogger.Log(0, "The preset\n%s\nnames an effect this program does not have:\n<%s>", path, name);
         return nullptr;
     }
     CHsvColor unused;
@@ -131,8 +153,10 @@ CFilter* LoadFilter(const char* path, int* seed, CHsvColor* hsv, CMixSpec* mix)
         return nullptr;
     gLogger.Log(2, "About to load %s\n", name);
     effect->ParamIO(file.get(), 0);
-    if (GetParamIOReadErrors() != errorsBefore)
+    if (report.Count() > 0) {
+        TellReadErrors(path, report);
         return nullptr;
+    }
     *seed = newSeed;
     *hsv = newHsv;
     *mix = newMix;
@@ -169,8 +193,9 @@ void CFilSpec::RestoreDefaultPreset()
         gLogger.Log(0, "CFilSpec::RestoreDefaultPreset file open for write failed\n<%s>", path.c_str());
         return;
     }
+    // The reader has told the user why.
     if (!RestorePreset(path.c_str()))
-        gLogger.Log(0, "Could not restore the default preset:\n<%s>", path.c_str());
+        gLogger.Log(2, "Could not restore the default preset:\n<%s>", path.c_str());
 }
 
 void CFilSpec::SaveAsDefaultPreset()
@@ -178,7 +203,8 @@ void CFilSpec::SaveAsDefaultPreset()
     gLogger.Log(2, "CFilSpec::SaveAsDefaultPreset ()\n");
     const std::string path = GetDefaultPresetPath();
     const bool ok = SavePreset(path.c_str());
+    // The writer has told the user why, when there was an effect to write.
     if (!ok)
-        gLogger.Log(0, "Could not save the default preset:\n<%s>", path.c_str());
+        gLogger.Log(m_pFilter ? 2 : 0, "Could not save the default preset:\n<%s>", path.c_str());
     gLogger.Log(2, "%d=CFilSpec::SaveAsDefaultPreset (%s) ending\n", ok, path.c_str());
 }

@@ -1,6 +1,9 @@
 // Writing a file so that a failed write never destroys a good one: the
-// bytes go to "<path>.part" in the same folder, which is renamed over the
-// target only when everything was written, flushed and closed.
+// bytes go to a temporary file of a short name of our own in the target's
+// folder (created exclusively, so two writers never share one), which is
+// flushed to the disk and renamed over the target only when everything was
+// written. A replaced file keeps its permission bits; a read-only target is
+// refused and left as it is.
 #pragma once
 
 #include <cstdio>
@@ -14,18 +17,36 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // The open stream, or null when the temporary file could not be made.
+    // The open stream, or null when the target is refused or the temporary
+    // file could not be made.
     FILE* get() const { return m_File; }
-    // Flushes, closes and renames; false (the target untouched) on failure.
+    // Flushes, syncs, closes and renames; false (the target untouched) on failure.
     bool Commit();
     // The errno of the first failure (0 when none was seen).
     int Error() const { return m_iErrno; }
-
-private:
+    // The first failure in plain words ("the folder does not exist"); empty
+    // when none was seen.
+    const std::string& Problem() const { return m_Problem; }
+    // Notes a failure of the caller's writing (an errno), unless one was
+    // noted before.
     void NoteError(int err);
 
+    // The temporary file's path (for tests).
+    const std::string& TempPath() const { return m_Temp; }
+
+private:
+    bool CheckTarget();
+    bool CreateTemp();
+
     std::string m_Path;
+    std::string m_Folder;
     std::string m_Temp;
     FILE* m_File = nullptr;
     int m_iErrno = 0;
+    std::string m_Problem;
+    bool m_bKeepMode = false;
+    unsigned m_Mode = 0;
 };
+
+// Plain words for the errno of a failed file operation.
+const char* FileErrorText(int err);

@@ -15,6 +15,9 @@ int BmpInfo(const BYTE* data, size_t size, VicInfo* info)
         return code;
     if (!layout.IsCompressed() && bitsOffset + layout.UncompressedBytes() > size)
         return CodecFail(kVicErrTruncated, "the rows of the bitmap are cut short");
+    // Run-length rows are checked before the caller takes the picture's memory.
+    if (const int code = CheckRunLengthData(layout, data + bitsOffset, size - bitsOffset); code != kVicOk)
+        return code;
     *info = VicInfo{layout.width, layout.height, layout.bitCount};
     return kVicOk;
 }

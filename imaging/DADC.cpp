@@ -1,6 +1,7 @@
 #include "imaging/DADC.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "imaging/AtomicFile.h"
 #include "imaging/DibFormat.h"
+#include "imaging/ImageCodecs.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Logger.h"
 #include "imaging/PackedDib.h"
@@ -77,7 +79,8 @@ CDADC::CDADC(const char* path)
 {
     std::unique_ptr<PackedDib> dib = LoadImageFile(path, -1);
     if (!dib) {
-        gLogger.Log(1, "CDADC constructor could not read <%s>\n", path ? path : "");
+        // The reader has told the user why.
+        gLogger.Log(2, "CDADC constructor could not read <%s>\n", path ? path : "");
         return;
     }
     const SIZE size(dib->Width(), dib->Height());
@@ -189,7 +192,8 @@ bool CDADC::InitData(const BITMAPINFO* info)
     const std::uint64_t imageSize = stride * static_cast<std::uint64_t>(height);
     // The size fields are 32-bit; a larger picture is refused like a
     // failed allocation.
-    BYTE* memory = imageSize <= 0xFFFFFFFFull ? new (std::nothrow) BYTE[imageSize]() : nullptr;
+    BYTE* memory = imageSize <= 0xFFFFFFFFull && CanTakeLargeBlock(imageSize) ? new (std::nothrow) BYTE[imageSize]()
+                                                                               : nullptr;
     if (!memory) {
         gLogger.Log(1,
                     "(CreateDIBSection h=%d, p=%d, [%d pixels by %d])\nYou may be running out of Windows memory "
@@ -345,26 +349,49 @@ bool CDADC::WriteBitmap(FILE* stream) const
     return true;
 }
 
+bool CDADC::WriteBmpFileQuietly(const char* path, int* err, std::string* problem) const
+{
+    if (!pBits || !path) {
+        if (err)
+            *err = EINVAL;
+        if (problem)
+            *problem = "there is no picture to write";
+        return false;
+    }
+    AtomicFile file(path);
+    FILE* f = file.get();
+    if (f) {
+        errno = 0;
+        WriteBmpHeaders(f, m_FileHeader, m_BitmapInfo.bmiHeader);
+        if (std::ferror(f))
+            file.NoteError(errno);
+        else if (std::fwrite(pBits, 1, m_iImageSize, f) != m_iImageSize)
+            file.NoteError(errno);
+        else
+            file.Commit();
+    }
+    if (file.Error() == 0)
+        return true;
+    if (err)
+        *err = file.Error();
+    if (problem)
+        *problem = file.Problem();
+    return false;
+}
+
 bool CDADC::WriteBmpFile(const char* path) const
 {
     if (!pBits || !m_pDC || !path) {
         MsgBox("CDADC::WriteBmpFile called with\nNULL pointers for %s", path ? path : "");
         return false;
     }
-    AtomicFile file(path);
-    if (!file.get()) {
-        MsgBox("Could not open %s to\nwrite bitmap", path);
-        return false;
-    }
-    FILE* f = file.get();
-    WriteBmpHeaders(f, m_FileHeader, m_BitmapInfo.bmiHeader);
-    if (std::ferror(f))
-        return false;
-    if (!WriteBitmap(f) || !file.Commit()) {
-        MsgBox("ERROR While writing file:\n%s", path);
-        return false;
-    }
-    return true;
+    int err = 0;
+    std::string problem;
+    if (WriteBmpFileQuietly(path, &err, &problem))
+        return true;
+    CodecFail(VicErrorFromErrno(err, kVicErrWrite), problem.c_str());
+    ReportImageSaveFailure(path, VicErrorFromErrno(err, kVicErrWrite));
+    return false;
 }
 
 bool CDADC::SaveAsUncompressedTGA(const char* path) const
@@ -378,35 +405,28 @@ bool CDADC::SaveAsUncompressedTGA(const char* path) const
         return false;
     }
     AtomicFile file(path);
-    if (!file.get()) {
-        gLogger.Log(0, "SaveAsUncompressedTGA,\nERROR, cannot open image file:<%s>", path);
-        return false;
+    if (FILE* f = file.get()) {
+        const BYTE header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 static_cast<BYTE>(m_Size.cx & 0xFF),
+                                 static_cast<BYTE>((m_Size.cx >> 8) & 0xFF),
+                                 static_cast<BYTE>(m_Size.cy & 0xFF),
+                                 static_cast<BYTE>((m_Size.cy >> 8) & 0xFF),
+                                 24,
+                                 0x20};
+        errno = 0;
+        bool written = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+        // Top row first, without the row padding.
+        const size_t rowBytes = static_cast<size_t>(m_Size.cx) * 3;
+        for (int y = 0; written && y < m_Size.cy; ++y)
+            written = std::fwrite(Row(y), 1, rowBytes, f) == rowBytes;
+        if (!written)
+            file.NoteError(errno);
+        else
+            file.Commit();
     }
-    FILE* f = file.get();
-    const BYTE header[18] = {0,
-                             0,
-                             2,
-                             0,
-                             0,
-                             0,
-                             0,
-                             0,
-                             0,
-                             0,
-                             0,
-                             0,
-                             static_cast<BYTE>(m_Size.cx & 0xFF),
-                             static_cast<BYTE>((m_Size.cx >> 8) & 0xFF),
-                             static_cast<BYTE>(m_Size.cy & 0xFF),
-                             static_cast<BYTE>((m_Size.cy >> 8) & 0xFF),
-                             24,
-                             0x20};
-    std::fwrite(header, 1, sizeof header, f);
-    // Top row first, without the row padding.
-    for (int y = 0; y < m_Size.cy; ++y)
-        std::fwrite(Row(y), 1, static_cast<size_t>(m_Size.cx) * 3, f);
-    if (!file.Commit()) {
-        gLogger.Log(0, "SaveAsUncompressedTGA,\nERROR, cannot open image file:<%s>", path);
+    if (file.Error() != 0) {
+        gLogger.Log(0, "SaveAsUncompressedTGA,\nERROR, cannot open image file:<%s>\n%s.", path,
+                    file.Problem().c_str());
         return false;
     }
     return true;
@@ -422,7 +442,7 @@ bool CDADC::WriteImageFile(const char* path) const
     }
     if (strcasecmp(dot + 1, "bmp") == 0)
         return WriteBmpFile(path);
-    return VicWriteImageFile(path, this, GetImageTypeFromExtension(path));
+    return VicWriteImageFile(path, this, -1);
 }
 
 bool CDADC::ReadCacheFile(const char* path)

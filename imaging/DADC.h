@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/gdi/DC.h"
 #include "platform/sys/WinTypes.h"
@@ -48,7 +49,11 @@ public:
     BYTE* Row(int y) const { return pBits + static_cast<size_t>(m_Size.cy - 1 - y) * m_iStride; }
 
     bool WriteBitmap(FILE* stream) const;
+    // Writes a BMP file; false after one box that says why.
     bool WriteBmpFile(const char* path) const;
+    // The same without a box: false with the errno of the first failure in
+    // *err and its plain words in *problem (either may be null).
+    bool WriteBmpFileQuietly(const char* path, int* err, std::string* problem) const;
     bool SaveAsUncompressedTGA(const char* path) const;
     bool WriteImageFile(const char* path) const;
     bool ReadCacheFile(const char* path);

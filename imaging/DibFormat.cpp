@@ -116,17 +116,23 @@ int DecodeUncompressed(const DibLayout& layout, const Palette& palette, const BY
 }
 
 // RLE8 and RLE4: rows bottom-up; every run must end within its row, and
-// pixels no code reaches keep the colour of entry 0.
+// pixels no code reaches keep the colour of entry 0. Without a target it
+// only walks the codes, checking them as the decoding would.
 class RleDecoder {
 public:
     RleDecoder(const DibLayout& layout, const Palette& palette, const DibSurface& target)
-        : m_Layout(layout), m_Palette(palette), m_Target(target), m_bFour(layout.compression == BI_RLE4)
+        : m_Layout(layout), m_Palette(palette), m_Target(target), m_bFour(layout.compression == BI_RLE4),
+          m_bDry(!target.IsValid())
     {
     }
 
+    // The stored row the codes had reached when they ended.
+    int RowReached() const { return m_iY; }
+
     int Decode(const BYTE* in, size_t size)
     {
-        Clear();
+        if (!m_bDry)
+            Clear();
         size_t pos = 0;
         for (;;) {
             if (size - pos < 2)
@@ -193,6 +199,10 @@ private:
     {
         if (const int c = CheckRoom(count); c != kVicOk)
             return c;
+        if (m_bDry) {
+            m_iX += count;
+            return kVicOk;
+        }
         BYTE* dst = Cursor();
         for (int k = 0; k < count; ++k) {
             const unsigned index = m_bFour ? ((k & 1) ? value & 0x0F : value >> 4) : value;
@@ -207,6 +217,10 @@ private:
     {
         if (const int c = CheckRoom(count); c != kVicOk)
             return c;
+        if (m_bDry) {
+            m_iX += count;
+            return kVicOk;
+        }
         BYTE* dst = Cursor();
         for (int k = 0; k < count; ++k) {
             const unsigned index = m_bFour ? ((k & 1) ? data[k / 2] & 0x0F : data[k / 2] >> 4) : data[k];
@@ -221,6 +235,7 @@ private:
     const Palette& m_Palette;
     DibSurface m_Target;
     bool m_bFour;
+    bool m_bDry;
     int m_iX = 0;
     int m_iY = 0;  // stored row: 0 is the bottom of the picture
 };
@@ -251,6 +266,9 @@ int ReadMasks(const BYTE* dib, size_t size, DibLayout* l, size_t* pos)
         if (!IsContiguousMask(mask) || (l->bitCount == 16 && mask > 0xFFFF))
             return CodecFail(kVicErrBadData, "a bit-field mask is not a run of bits within the pixel");
     }
+    if ((l->compression == BI_BITFIELDS || l->compression == BI_ALPHABITFIELDS) &&
+        (l->masks[0] | l->masks[1] | l->masks[2]) == 0)
+        return CodecFail(kVicErrBadData, "the bit-field masks are all zero, so every pixel would be black");
     return kVicOk;
 }
 
@@ -342,6 +360,26 @@ int ParseDibHeader(const BYTE* dib, size_t size, DibLayout* layout, size_t palet
         return CodecFail(kVicErrTruncated, "the colour table is cut short");
     l.stride = static_cast<size_t>((static_cast<std::uint64_t>(l.width) * l.bitCount + 31) / 32 * 4);
     *layout = l;
+    return kVicOk;
+}
+
+int CheckRunLengthData(const DibLayout& layout, const BYTE* bits, size_t bitsSize)
+{
+    if (!layout.IsCompressed())
+        return kVicOk;
+    const Palette none;
+    RleDecoder scan(layout, none, DibSurface{});
+    if (const int code = scan.Decode(bits, bitsSize); code != kVicOk)
+        return code;
+    // Codes that stop early leave the rest of the picture to entry 0: fine
+    // for a small picture, but a stated size out of all proportion to the
+    // data is a forged header, not a picture.
+    constexpr std::int64_t kLargePixels = 16 << 20;
+    constexpr std::int64_t kPixelsPerByte = 65536;
+    const std::int64_t pixels = static_cast<std::int64_t>(layout.width) * layout.height;
+    if (scan.RowReached() < layout.height - 1 && pixels >= kLargePixels &&
+        pixels / kPixelsPerByte > static_cast<std::int64_t>(bitsSize))
+        return CodecFail(kVicErrTruncated, "the run-length data ends long before the picture it claims");
     return kVicOk;
 }
 

@@ -42,6 +42,12 @@ struct DibLayout {
 // VicImage.h.
 int ParseDibHeader(const BYTE* dib, size_t size, DibLayout* layout, size_t paletteRoom = 0);
 
+// Walks run-length rows (bits, bitsSize bytes) without decoding them: the
+// code the decoding would give, and a refusal of codes that end long
+// before a stated size out of all proportion to them. kVicOk for
+// uncompressed rows.
+int CheckRunLengthData(const DibLayout& layout, const BYTE* bits, size_t bitsSize);
+
 // Decodes the rows (bits, bitsSize bytes) of a bitmap whose header is at dib
 // into target, which has the layout's size. A code of VicImage.h.
 int DecodeDib(const DibLayout& layout, const BYTE* dib, const BYTE* bits, size_t bitsSize,

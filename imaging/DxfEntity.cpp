@@ -865,18 +865,17 @@ void CDxfPgonMesh::AddPoint(const CVec& p)
     if (m_bToldTooMany)
         return;
     m_bToldTooMany = true;
-    DxfMsgBox("CDxfPgonMesh::AddPoint, too many points\nM=%d N=%d NumPoints=%d", static_cast<int>(m_M),
-              static_cast<int>(m_N), static_cast<int>(m_Points.size()));
+    DxfMsgBox("CDxfPgonMesh::AddPoint, too many points\nM=%u N=%u NumPoints=%zu", m_M, m_N, m_Points.size());
 }
 
 std::unique_ptr<CDxfEntity> CDxfPgonMesh::Clone() const
 {
     const unsigned long long required = GetRequiredPoints();
     if (required == 0 || m_Points.size() != required) {
-        DxfMsgBox("Number of points specified in the mesh is %d\nBut a M=%d by N=%d mesh requires %d points\n"
+        // The counts as they are: M x N may lie far beyond the int range.
+        DxfMsgBox("Number of points specified in the mesh is %zu\nBut a M=%u by N=%u mesh requires %llu points\n"
                   "Cannot clone this mesh.",
-                  static_cast<int>(m_Points.size()), static_cast<int>(m_M), static_cast<int>(m_N),
-                  static_cast<int>(static_cast<unsigned long long>(m_M) * m_N));
+                  m_Points.size(), m_M, m_N, static_cast<unsigned long long>(m_M) * m_N);
         return nullptr;
     }
     return std::make_unique<CDxfPgonMesh>(*this);
@@ -888,10 +887,9 @@ void CDxfPgonMesh::WriteGroups(FILE* f, const CDxfFile* norm) const
     if (m_Points.empty() || required == 0)
         return;
     if (m_Points.size() < required) {
-        DxfMsgBox("Number of points specified in the mesh is %d\nBut a M=%d by N=%d mesh requires %d points\n"
+        DxfMsgBox("Number of points specified in the mesh is %zu\nBut a M=%u by N=%u mesh requires %llu points\n"
                   "Cannot write this mesh to the DXF file",
-                  static_cast<int>(m_Points.size()), static_cast<int>(m_M), static_cast<int>(m_N),
-                  static_cast<int>(required));
+                  m_Points.size(), m_M, m_N, required);
         return;
     }
     WriteTextGroup(f, 0, "POLYLINE");

@@ -1,5 +1,6 @@
 #include "imaging/ImageCache.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -148,11 +149,19 @@ void CacheImage(const CDADC* canvas, const char* docName, int index, int level, 
         gLogger.Log(2, "File aready exists <%s>\n", file.c_str());
         return;
     }
-    if (!canvas || !canvas->WriteBmpFile(file.c_str())) {
+    int err = 0;
+    std::string problem;
+    if (!canvas || !canvas->WriteBmpFileQuietly(file.c_str(), &err, &problem)) {
+        // A name the file system refuses is this entry's problem only.
+        if (err == ENAMETOOLONG || err == EILSEQ || err == EINVAL) {
+            gLogger.Log(2, "Caching image, the file system refuses the name <%s>: %s\n", file.c_str(),
+                        problem.c_str());
+            return;
+        }
         gLogger.Log(0,
-                    "CacheImage Could not save image.\n<%s>\nIf your disk is full please exit,\nfree some disk "
+                    "CacheImage Could not save image.\n<%s>\n%s.\nIf your disk is full please exit,\nfree some disk "
                     "space, and restart the program.",
-                    file.c_str());
+                    file.c_str(), problem.empty() ? "there is no picture" : problem.c_str());
         bCacheWorks = false;
         return;
     }

@@ -1,10 +1,12 @@
 #include "imaging/ImageFiles.h"
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "imaging/AtomicFile.h"
@@ -82,17 +84,17 @@ const FormatLoader kJpegLoader{JpegInfo,
                                "%s: loadjpg error: %d",
                                true};
 
-void Report(const FormatLoader& format, const char* message, const char* path, int code)
+// The step that failed goes to the log with its code (JPEG's texts name the
+// path first); the reason in plain words is told once by VicLoadImageFile.
+void LogStep(const FormatLoader& format, const char* message, const char* path, int code)
 {
-    if (format.logOnly)
+    if (format.logOnly) {
         gLogger.Log(2, message, path, code);
-    else
-        MsgBox(message, code);
-}
-
-// The reader's own words go to the log, so a refused file can be understood.
-void LogProblem(const char* path)
-{
+    } else {
+        char step[160];
+        std::snprintf(step, sizeof step, message, code);
+        gLogger.Log(2, "%s: %s\n", path, step);
+    }
     if (*CodecProblem())
         gLogger.Log(2, "%s: %s\n", path, CodecProblem());
 }
@@ -105,14 +107,13 @@ bool LoadFormat(const FormatLoader& format, const char* path, VicImage* image)
     if (code == kVicOk)
         code = format.info(bytes.data(), bytes.size(), &info);
     if (code != kVicOk) {
-        LogProblem(path);
-        Report(format, format.infoError, path, code);
+        LogStep(format, format.infoError, path, code);
         return false;
     }
     const bool is24 = info.bitCount == 24;
     code = image->Allocate(info.width, info.height);
     if (code != kVicOk) {
-        Report(format, is24 ? format.alloc24Error : format.allocOtherError, path, code);
+        LogStep(format, is24 ? format.alloc24Error : format.allocOtherError, path, code);
         return false;
     }
     try {
@@ -121,8 +122,10 @@ bool LoadFormat(const FormatLoader& format, const char* path, VicImage* image)
         code = kVicErrNoMemory;
     }
     if (code != kVicOk) {
-        LogProblem(path);
-        Report(format, is24 ? format.load24Error : format.loadOtherError, path, code);
+        if (!*CodecProblem())
+            CodecFail(code, code == kVicErrNoMemory ? "there is not enough memory for the picture"
+                                                     : "the picture data is damaged");
+        LogStep(format, is24 ? format.load24Error : format.loadOtherError, path, code);
         image->Release();
         return false;
     }
@@ -135,7 +138,7 @@ int SaveWith(const char* path, Writer write)
 {
     AtomicFile file(path);
     if (!file.get())
-        return VicErrorFromErrno(file.Error(), kVicErrOpen);
+        return CodecFail(VicErrorFromErrno(file.Error(), kVicErrOpen), file.Problem().c_str());
     int code;
     try {
         code = write(file.get());
@@ -145,7 +148,7 @@ int SaveWith(const char* path, Writer write)
     if (code != kVicOk)
         return code;
     if (!file.Commit())
-        return VicErrorFromErrno(file.Error(), kVicErrWrite);
+        return CodecFail(VicErrorFromErrno(file.Error(), kVicErrWrite), file.Problem().c_str());
     return kVicOk;
 }
 
@@ -153,10 +156,10 @@ int SavePcx(const char* path, const DibSurface& image)
 {
     IndexedImage reduced;
     const int code = ReduceTo256Colours(image, &reduced);
-    if (code != kVicOk) {
-        MsgBox(code == kVicErrNoMemory ? "Could not allocate for PCX file" : "Could not convert to PCX file");
-        return code;
-    }
+    // Told once, with the save's other failures.
+    if (code != kVicOk)
+        return CodecFail(code, code == kVicErrNoMemory ? "there is not enough memory to reduce the picture to 256 colours"
+                                                       : "the picture could not be reduced to 256 colours");
     return SaveWith(path, [&](FILE* f) { return PcxSave(f, reduced); });
 }
 
@@ -174,9 +177,14 @@ int SaveByType(const char* path, const DibSurface& image, int type)
     case kImageTypePng:
         return SaveWith(path, [&](FILE* f) { return PngSave(f, image); });
     default:
-        gLogger.Log(0, "VWIF: bad image file type: %d\nFilename = <%s>\nIs the extension correct?", type, path);
-        return -1;
+        return CodecFail(kVicErrBadArgument, "files of this kind are not written");
     }
+}
+
+// One box for an image file that cannot be read, with the reason.
+void ReportUnreadableImage(const char* path, const char* reason)
+{
+    gLogger.Log(0, "Cannot read the image file\n<%s>:\n%s.", path, reason);
 }
 
 }  // namespace
@@ -237,6 +245,12 @@ bool LoadJpgImage(const char* path, VicImage* image)
 {
     if (!IsJpegFile(path)) {
         gLogger.Log(2, "ERROR: %s Bad JPG header\n", path);
+        if (FILE* file = std::fopen(path, "rb")) {
+            std::fclose(file);
+            CodecFail(kVicErrBadData, "the file does not begin like a JPEG file");
+        } else {
+            CodecFail(kVicErrOpen, errno == ENOENT ? "the file does not exist" : FileErrorText(errno));
+        }
         return false;
     }
     return LoadFormat(kJpegLoader, path, image);
@@ -244,16 +258,20 @@ bool LoadJpgImage(const char* path, VicImage* image)
 
 std::unique_ptr<PackedDib> VicLoadImageFile(const char* path, int type)
 {
+    CodecFail(kVicOk, "");
     // Paths here may be longer than the 256 characters of the original
     // platform, up to the system's own limit.
     if (!path || std::strlen(path) >= PATH_MAX) {
         gLogger.Log(2, "VicLoadImageFile, bad filename\n");
+        if (path)
+            ReportUnreadableImage(path, FileErrorText(ENAMETOOLONG));
         return nullptr;
     }
     if (type == -1) {
         type = GetImageTypeFromExtension(path);
         if (type == -1) {
             gLogger.Log(2, "VicLoadImageFile(%s) GetImageTypeFromExtension failed\n", path);
+            ReportUnreadableImage(path, "files of this kind are not read");
             return nullptr;
         }
     }
@@ -266,23 +284,31 @@ std::unique_ptr<PackedDib> VicLoadImageFile(const char* path, int type)
     case kImageTypeJpeg: loaded = LoadJpgImage(path, &image); break;
     case kImageTypePng: loaded = LoadPngImage(path, &image); break;
     default:
+        // 0: the name's box has said why.
         gLogger.Log(2, "VLIF: bad image type: %d\nImage:<%s>", type, path);
         return nullptr;
     }
     if (loaded) {
         std::unique_ptr<PackedDib> dib = image.ToPackedDib();
-        if (!dib)
+        if (!dib) {
             gLogger.Log(2, "VLIF: imagetodib error: %d", kVicErrNoMemory);
+            ReportUnreadableImage(path, FileErrorText(ENOMEM));
+        }
         return dib;
     }
-    if (type != kImageTypeBmp)
-        return nullptr;
-    // The program's own reader of packed bitmaps gets a second try.
-    FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return nullptr;
-    std::unique_ptr<PackedDib> dib = ReadBmpFileToPackedDib(file);
-    std::fclose(file);
+    // The program's own reader of packed bitmaps gets a second try; the
+    // first reader's reason stands when it fails too.
+    std::unique_ptr<PackedDib> dib;
+    if (type == kImageTypeBmp) {
+        const std::string problem = CodecProblem();
+        if (FILE* file = std::fopen(path, "rb")) {
+            dib = ReadBmpFileToPackedDib(file);
+            std::fclose(file);
+        }
+        CodecFail(kVicOk, problem.c_str());
+    }
+    if (!dib)
+        ReportUnreadableImage(path, *CodecProblem() ? CodecProblem() : "the picture data is damaged");
     return dib;
 }
 
@@ -295,13 +321,38 @@ std::unique_ptr<PackedDib> LoadImageFile(const char* path, int type)
     return VicLoadImageFile(path, type);
 }
 
+void ReportImageSaveFailure(const char* path, int code)
+{
+    if (*CodecProblem())
+        gLogger.Log(2, "%s: %s\n", path, CodecProblem());
+    if (code == kVicErrDiskFull)
+        gLogger.Log(0, "Cannot save file.\nMaybe the disk is full?");
+    else if (code == kVicErrWriteProtected)
+        gLogger.Log(0, "Cannot save file.\nIs the disk write protected?");
+    else if (*CodecProblem())
+        gLogger.Log(0, "Cannot save file\n<%s>:\n%s.", path, CodecProblem());
+    else
+        gLogger.Log(0, "VicWriteImageFile\nError %d", code);
+}
+
 bool VicWriteImageFile(const char* path, const CDADC* canvas, int type)
 {
     CodecFail(kVicOk, "");
     if (type == -1) {
         type = GetImageTypeFromExtension(path);
-        if (type == -1)
+        if (type == 0)
+            return false;  // the name's box has said why
+        if (type == -1) {
+            CodecFail(kVicErrBadArgument, "files of this kind are not written");
+            ReportImageSaveFailure(path ? path : "", kVicErrBadArgument);
             return false;
+        }
+    }
+    if (type != kImageTypePcx && type != kImageTypeTga && type != kImageTypeBmp && type != kImageTypeJpeg &&
+        type != kImageTypePng) {
+        gLogger.Log(0, "VWIF: bad image file type: %d\nFilename = <%s>\nIs the extension correct?", type,
+                    path ? path : "");
+        return false;
     }
     if (!canvas || !canvas->IsValid()) {
         MsgBox("VicWriteImageFile(%s),\nallocimage() error: %d", path ? path : "", kVicErrBadArgument);
@@ -312,13 +363,6 @@ bool VicWriteImageFile(const char* path, const CDADC* canvas, int type)
     const int code = SaveByType(path ? path : "", image, type);
     if (code == kVicOk)
         return true;
-    if (*CodecProblem())
-        gLogger.Log(2, "%s: %s\n", path ? path : "", CodecProblem());
-    if (code == kVicErrDiskFull)
-        gLogger.Log(0, "Cannot save file.\nMaybe the disk is full?");
-    else if (code == kVicErrWriteProtected)
-        gLogger.Log(0, "Cannot save file.\nIs the disk write protected?");
-    else
-        gLogger.Log(0, "VicWriteImageFile\nError %d", code);
+    ReportImageSaveFailure(path ? path : "", code);
     return false;
 }

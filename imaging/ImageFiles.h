@@ -38,7 +38,7 @@ bool LoadPngImage(const char* path, VicImage* image);
 bool LoadJpgImage(const char* path, VicImage* image);
 
 // The picture of an image file as a packed bitmap; type -1 takes it from
-// the extension. Null when it cannot be read.
+// the extension. Null after one box that says why when it cannot be read.
 std::unique_ptr<PackedDib> VicLoadImageFile(const char* path, int type);
 // The same after checking that the name has a ".".
 std::unique_ptr<PackedDib> LoadImageFile(const char* path, int type = -1);
@@ -47,3 +47,6 @@ std::unique_ptr<PackedDib> LoadImageFile(const char* path, int type = -1);
 // through a temporary file, so a failed write leaves a good file in place;
 // false after a level-0 report.
 bool VicWriteImageFile(const char* path, const CDADC* canvas, int type);
+// The one report of a failed save: the code of VicImage.h and the reason
+// the last writer on this thread gave (CodecProblem).
+void ReportImageSaveFailure(const char* path, int code);

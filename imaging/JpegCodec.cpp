@@ -6,6 +6,7 @@
 // with a destructor.
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -140,6 +141,22 @@ bool DecodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, const DibSurf
     return true;
 }
 
+// Every block of a Huffman-coded scan that starts with the DC coefficients
+// takes at least one bit, so a file with fewer bits after the first scan's
+// header than that scan has blocks cannot hold its picture. (Arithmetic
+// coding and scans of AC coefficients alone have no such floor.)
+bool HoldsEnoughData(const jpeg_decompress_struct& cinfo)
+{
+    if (cinfo.arith_code || cinfo.Ss != 0)
+        return true;
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i)
+        if (const jpeg_component_info* c = cinfo.cur_comp_info[i])
+            blocks += static_cast<std::uint64_t>(c->width_in_blocks) * c->height_in_blocks;
+    const std::uint64_t bytes = cinfo.src ? cinfo.src->bytes_in_buffer : 0;
+    return (bytes + 64) * 8 >= blocks;
+}
+
 struct JpegDecoder {
     jpeg_decompress_struct cinfo{};
     JpegErrors errors;
@@ -161,6 +178,8 @@ struct JpegDecoder {
             return DecodeFailure(errors);
         if (!IsImageSizeAllowed(cinfo.image_width, cinfo.image_height))
             return CodecFail(kVicErrTooLarge, "the picture is larger than 20000 x 20000 or 400 megapixels");
+        if (!HoldsEnoughData(cinfo))
+            return CodecFail(kVicErrTruncated, "the file holds far too little picture data for the size it claims");
         return kVicOk;
     }
 };

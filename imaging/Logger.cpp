@@ -49,11 +49,12 @@ bool IsKnownIcon(unsigned icon)
            icon == MB_ICONINFORMATION;
 }
 
-int VWalertBox(const char* caption, unsigned icon, const char* format, va_list args)
+// name is the box's own name, which the bad-icon text gives.
+int VWalertBox(const char* caption, const char* name, unsigned icon, const char* format, va_list args)
 {
     if (!IsKnownIcon(icon)) {
         char bad[kBoxTextSize];
-        std::snprintf(bad, sizeof bad, "Bad icon in WalertBox:%u", icon);
+        std::snprintf(bad, sizeof bad, "Bad icon in %s:%u", name, icon);
         ShowBox(bad, caption, MsgButtons::Ok, MB_ICONEXCLAMATION);
         icon = MB_ICONEXCLAMATION;
     }
@@ -262,7 +263,7 @@ int WalertBox(unsigned icon, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const int answer = VWalertBox(kProductCaption, icon, format, args);
+    const int answer = VWalertBox(kProductCaption, "WalertBox", icon, format, args);
     va_end(args);
     return answer;
 }
@@ -271,7 +272,7 @@ int DxfWalertBox(unsigned icon, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const int answer = VWalertBox("DxfMsg", icon, format, args);
+    const int answer = VWalertBox("DxfMsg", "DxfWalertBox", icon, format, args);
     va_end(args);
     return answer;
 }

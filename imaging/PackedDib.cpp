@@ -38,8 +38,11 @@ void PackedDib::Check()
     DibLayout layout;
     if (ParseDibHeader(m_Bytes.get(), m_Size, &layout) != kVicOk)
         return;
-    // Compressed rows are checked run by run when they are decoded.
     if (!layout.IsCompressed() && layout.tableEnd + layout.UncompressedBytes() > m_Size)
+        return;
+    // Compressed rows are walked once here, so that no picture's memory is
+    // taken for codes that cannot fill it.
+    if (CheckRunLengthData(layout, m_Bytes.get() + layout.tableEnd, m_Size - layout.tableEnd) != kVicOk)
         return;
     m_Layout = layout;
     m_bValid = true;

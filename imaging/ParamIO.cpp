@@ -2,7 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,22 +18,47 @@ namespace {
 constexpr size_t kLineChars = 255;
 
 thread_local unsigned tReadErrors = 0;
+thread_local CParamReadReport* tReport = nullptr;
 constexpr size_t kColorArrayLineChars = 1023;
 
+// A refused line: told at once (level 0), or kept by the report that
+// gathers a whole file's complaints (the log still gets every one).
+void Complain(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Complain(const char* format, ...)
+{
+    ++tReadErrors;
+    char text[1400];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (tReport) {
+        tReport->Note(text);
+        gLogger.Log(2, "%s", text);
+    } else {
+        gLogger.Log(0, "%s", text);
+    }
+}
+
 // Reads one line (at most maxChars characters) into a zeroed buffer and
-// checks its key. On success returns the value text, which starts one
-// character after the key; on failure null, after the common message unless
-// quiet.
+// checks its key. The rest of a longer line is skipped, so one overlong
+// line never throws the following ones out of step. On success returns the
+// value text, which starts one character after the key; on failure null,
+// after the common complaint unless quiet.
 const char* ReadKeyedLine(FILE* file, const char* key, std::vector<char>& buffer, size_t maxChars, bool quiet = false)
 {
     buffer.assign(maxChars + 1, '\0');
-    if (!file || !std::fgets(buffer.data(), static_cast<int>(buffer.size()), file))
+    if (!file || !std::fgets(buffer.data(), static_cast<int>(buffer.size()), file)) {
         buffer[0] = '\0';
+    } else if (const size_t len = std::strlen(buffer.data()); len == maxChars && buffer[len - 1] != '\n') {
+        int ch;
+        while ((ch = std::fgetc(file)) != EOF && ch != '\n') {
+        }
+    }
     const size_t keyLen = std::strlen(key);
     if (keyLen + 1 >= buffer.size() || strncasecmp(buffer.data(), key, keyLen) != 0) {
-        ++tReadErrors;
         if (!quiet)
-            gLogger.Log(0, "Error reading preset. Expected %s\nbut got %s", key, buffer.data());
+            Complain("Error reading preset. Expected %s\nbut got %s", key, buffer.data());
         return nullptr;
     }
     return buffer.data() + keyLen + 1;
@@ -44,7 +71,8 @@ const char* FieldAt(const std::vector<char>& buffer, const char* value, size_t o
     return start < buffer.size() ? buffer.data() + start : "";
 }
 
-int ReadLowByte(const char* text) { return std::atoi(text) & 0xFF; }
+// A colour component: a value beyond 0..255 is brought to the nearer end.
+int ReadComponent(const char* text) { return std::clamp(std::atoi(text), 0, 255); }
 
 int ParamIOIntLine(FILE* file, const char* key, int* value, int write)
 {
@@ -61,6 +89,16 @@ int ParamIOIntLine(FILE* file, const char* key, int* value, int write)
 }  // namespace
 
 unsigned GetParamIOReadErrors() { return tReadErrors; }
+
+CParamReadReport::CParamReadReport() : m_pOuter(tReport) { tReport = this; }
+
+CParamReadReport::~CParamReadReport() { tReport = m_pOuter; }
+
+void CParamReadReport::Note(const char* text)
+{
+    if (m_iCount++ == 0)
+        m_First = text ? text : "";
+}
 
 bool IsEqualParam(double a, double b)
 {
@@ -127,9 +165,9 @@ void ParamIOColor(FILE* file, const char* key, COLORREF* value, int write)
     if (!text)
         return;
     // Fixed columns: the three-digit fields of the written form are required.
-    const int red = ReadLowByte(FieldAt(buffer, text, 0));
-    const int green = ReadLowByte(FieldAt(buffer, text, 4));
-    const int blue = ReadLowByte(FieldAt(buffer, text, 8));
+    const int red = ReadComponent(FieldAt(buffer, text, 0));
+    const int green = ReadComponent(FieldAt(buffer, text, 4));
+    const int blue = ReadComponent(FieldAt(buffer, text, 8));
     *value = RGB(red, green, blue);
 }
 
@@ -146,8 +184,7 @@ void ParamIOVec(FILE* file, const char* key, CVec* value, int write)
     const char* second = std::strchr(text, ';');
     value->SetX(std::atof(text));
     if (!second) {
-        ++tReadErrors;
-        gLogger.Log(0, "ParamIO Could not read vector number y from %s", key);
+        Complain("ParamIO Could not read vector number y from %s", key);
         value->SetY(0.0);
         return;
     }
@@ -175,7 +212,7 @@ void ParamIOString(FILE* file, const char* key, char* text, int write, unsigned 
     std::vector<char> buffer;
     const char* value = ReadKeyedLine(file, key, buffer, capacity + std::strlen(key) + 6, true);
     if (!value) {
-        gLogger.Log(0, "Error reading string preset. Expected %s, but didn't get it\n", key);
+        Complain("Error reading string preset. Expected %s, but didn't get it\n", key);
         return;
     }
     size_t len = std::strlen(value);
@@ -206,9 +243,9 @@ void ParamIOColorArray(FILE* file, const char* key, COLORREF* colors, unsigned s
         return;
     for (unsigned i = 0; i < count; ++i) {
         const size_t at = 12u * i;
-        const int red = ReadLowByte(FieldAt(buffer, text, at));
-        const int green = ReadLowByte(FieldAt(buffer, text, at + 4));
-        const int blue = ReadLowByte(FieldAt(buffer, text, at + 8));
+        const int red = ReadComponent(FieldAt(buffer, text, at));
+        const int green = ReadComponent(FieldAt(buffer, text, at + 4));
+        const int blue = ReadComponent(FieldAt(buffer, text, at + 8));
         colors[i] = RGB(red, green, blue);
     }
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "platform/sys/WinTypes.h"
 
@@ -29,6 +30,28 @@ constexpr unsigned kParamStringCapacity = 260;
 // that did not match, a value that could not be read). A reader of a whole
 // file compares it before and after to know whether every line was read.
 unsigned GetParamIOReadErrors();
+
+// While one lives on the calling thread, the readers' complaints are
+// gathered instead of shown one box each (they still go to the log): the
+// reader of a whole file tells its user once, with the first complaint and
+// how many more there were. Reports nest; the innermost one gathers.
+class CParamReadReport {
+public:
+    CParamReadReport();
+    ~CParamReadReport();
+    CParamReadReport(const CParamReadReport&) = delete;
+    CParamReadReport& operator=(const CParamReadReport&) = delete;
+
+    void Note(const char* text);
+    unsigned Count() const { return m_iCount; }
+    // The first complaint as the readers word it; empty when none.
+    const std::string& First() const { return m_First; }
+
+private:
+    CParamReadReport* m_pOuter;
+    unsigned m_iCount = 0;
+    std::string m_First;
+};
 
 // True when the two reals give the same settings line ("%24.12f"): what an
 // effect's equality compares its reals by, so that settings written and read

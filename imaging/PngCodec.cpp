@@ -4,8 +4,10 @@
 // call setjmp hold no object with a destructor.
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 
 #include "imaging/ImageCodecs.h"
@@ -103,11 +105,51 @@ bool ReadRows(png_structp png, png_infop info, const DibSurface& target)
     return true;
 }
 
+// The bytes of picture data (IDAT chunks) the file holds, as far as they
+// are there.
+std::uint64_t PictureDataBytes(const BYTE* data, size_t size)
+{
+    std::uint64_t total = 0;
+    size_t pos = 8;
+    while (size - pos >= 8) {
+        const std::uint32_t length = (std::uint32_t{data[pos]} << 24) | (std::uint32_t{data[pos + 1]} << 16) |
+                                     (std::uint32_t{data[pos + 2]} << 8) | data[pos + 3];
+        const BYTE* type = data + pos + 4;
+        const size_t present = std::min<size_t>(length, size - pos - 8);
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            total += present;
+        if (std::memcmp(type, "IEND", 4) == 0 || present < length || size - pos - 8 - present < 4)
+            break;
+        pos += 8 + present + 4;
+    }
+    return total;
+}
+
+// Deflate never packs more than 1032 bytes into one (a 258-byte match in
+// two bits), so a file whose picture data is shorter than its rows divided
+// by that cannot hold them: refused before the picture's memory is taken.
+bool HoldsEnoughData(const PngContext& context, png_structp png, png_infop info)
+{
+    constexpr std::uint64_t kDeflateMostPerByte = 1032;
+    const std::uint64_t bits = static_cast<std::uint64_t>(png_get_channels(png, info)) * png_get_bit_depth(png, info);
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(png_get_image_width(png, info)) * bits) / 8;
+    const std::uint64_t least = rowBytes * png_get_image_height(png, info) / kDeflateMostPerByte;
+    return PictureDataBytes(context.data, context.size) + 64 >= least;
+}
+
 // Opens the reader and reads the header; a code.
 int OpenPng(PngContext* context, png_structp* png, png_infop* info)
 {
     if (context->size < 8 || png_sig_cmp(context->data, 0, 8) != 0)
         return CodecFail(kVicErrBadData, "the file does not begin with the PNG signature");
+    // The size first, in words of our own: libpng would only call it invalid.
+    if (context->size >= 24 && std::memcmp(context->data + 12, "IHDR", 4) == 0) {
+        const BYTE* d = context->data + 16;
+        const std::int64_t width = (std::int64_t{d[0]} << 24) | (d[1] << 16) | (d[2] << 8) | d[3];
+        const std::int64_t height = (std::int64_t{d[4]} << 24) | (d[5] << 16) | (d[6] << 8) | d[7];
+        if (width > 0 && height > 0 && !IsImageSizeAllowed(width, height))
+            return CodecFail(kVicErrTooLarge, "the picture is larger than 20000 x 20000 or 400 megapixels");
+    }
     *png = MakeReader(context);
     *info = *png ? png_create_info_struct(*png) : nullptr;
     if (!*info)
@@ -118,6 +160,8 @@ int OpenPng(PngContext* context, png_structp* png, png_infop* info)
     const std::int64_t height = png_get_image_height(*png, *info);
     if (!IsImageSizeAllowed(width, height))
         return CodecFail(kVicErrTooLarge, "the picture is larger than 20000 x 20000 or 400 megapixels");
+    if (!HoldsEnoughData(*context, *png, *info))
+        return CodecFail(kVicErrTruncated, "the file holds far too little picture data for the size it claims");
     return kVicOk;
 }
 

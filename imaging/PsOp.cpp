@@ -120,8 +120,8 @@ void CPsOp::WriteHeader()
     m_pAtomic = std::make_unique<AtomicFile>(m_szFileName.c_str());
     m_pFile = m_pAtomic->get();
     if (!m_pFile) {
+        gLogger.Log(1, "Can't open vector file:\n%s\n%s.", m_szFileName.c_str(), m_pAtomic->Problem().c_str());
         m_pAtomic.reset();
-        gLogger.Log(1, "Can't open vector file:\n%s\nIs it open in another application?", m_szFileName.c_str());
         m_szFileName.clear();
         return;
     }
@@ -150,7 +150,8 @@ void CPsOp::WriteEndAndClose()
     if (m_iType == kEps)
         Write("%%%%EndDocument\n");
     if (!m_pAtomic->Commit())
-        gLogger.Log(1, "CPsOp::WriteEndAndClose(%s), could not close\n", m_szFileName.c_str());
+        gLogger.Log(1, "CPsOp::WriteEndAndClose(%s), could not close\n%s.", m_szFileName.c_str(),
+                    m_pAtomic->Problem().c_str());
     m_pAtomic.reset();
     m_pFile = nullptr;
     m_szFileName.clear();

@@ -83,9 +83,9 @@ private:
     int StreamHandle() const;
 
     std::string m_szFileName;
-    // The file is written as "<name>.part" and renamed over the name only
-    // when it was closed with its trailer, so a failed or abandoned drawing
-    // never replaces a good file.
+    // The file is written under a temporary name and renamed over the name
+    // only when it was closed with its trailer, so a failed or abandoned
+    // drawing never replaces a good file.
     std::unique_ptr<AtomicFile> m_pAtomic;
     FILE* m_pFile = nullptr;
     SIZE m_PageSize;

@@ -258,6 +258,18 @@ void CompactHeapIfLow(unsigned bytes)
         TrimHeap();
 }
 
+bool CanTakeLargeBlock(std::uint64_t bytes)
+{
+    // Below this, asking costs more than it saves.
+    constexpr std::uint64_t kLargeBlockBytes = 64ull << 20;
+    if (bytes < kLargeBlockBytes)
+        return true;
+    if (AvailablePhysicalMemory() > bytes)
+        return true;
+    TrimHeap();
+    return AvailablePhysicalMemory() > bytes;
+}
+
 const char* MyGetFolderPath(char* buffer, int csidl)
 {
     if (!buffer)

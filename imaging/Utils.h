@@ -2,6 +2,7 @@
 // diagonal, angles, rounding, string and file helpers, memory status.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ bool CheckWindowsVersion();
 unsigned GetAvailPhysMem();
 // Gives free heap memory back to the system when free memory is below bytes.
 void CompactHeapIfLow(unsigned bytes);
+// Whether a block of that many bytes may be taken: always for a small one;
+// a large one only when the free memory holds it, so that a picture the
+// machine cannot hold is refused before its memory is touched.
+bool CanTakeLargeBlock(std::uint64_t bytes);
 
 // Shell folders, by their usual numbers.
 constexpr int CSIDL_DESKTOPDIRECTORY = 0x0010;

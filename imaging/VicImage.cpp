@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 
+#include "imaging/AtomicFile.h"
 #include "imaging/ByteOrder.h"
 #include "imaging/DADC.h"
 #include "imaging/ImageCodecs.h"
 #include "imaging/Logger.h"
+#include "imaging/Utils.h"
 
 namespace {
 
@@ -40,9 +42,15 @@ int VicErrorFromErrno(int err, int otherwise)
     case EFBIG:
         return kVicErrDiskFull;
     case EROFS:
+        return kVicErrWriteProtected;
     case EACCES:
     case EPERM:
-        return kVicErrWriteProtected;
+        return kVicErrDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return kVicErrNoFolder;
+    case ENAMETOOLONG:
+        return kVicErrNameTooLong;
     case ENOMEM:
         return kVicErrNoMemory;
     default:
@@ -81,8 +89,10 @@ int ReadStreamBytes(FILE* file, std::vector<BYTE>* bytes)
 int ReadFileBytes(const char* path, std::vector<BYTE>* bytes)
 {
     FILE* file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file)
-        return CodecFail(kVicErrOpen, "the file cannot be opened");
+    if (!file) {
+        const int err = path ? errno : ENOENT;
+        return CodecFail(kVicErrOpen, err == ENOENT ? "the file does not exist" : FileErrorText(err));
+    }
     const int code = ReadStreamBytes(file, bytes);
     std::fclose(file);
     return code;
@@ -95,9 +105,15 @@ int VicImage::Allocate(int width, int height)
         return kVicErrBadArgument;
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
     const size_t size = kBmpInfoHeaderBytes + stride * static_cast<size_t>(height);
-    m_Buffer.reset(new (std::nothrow) BYTE[size]());
-    if (!m_Buffer)
-        return kVicErrNoMemory;
+    // Asked first: the system promises more than it has, and a picture it
+    // cannot hold would only fail once its pages are touched.
+    if (CanTakeLargeBlock(size))
+        m_Buffer.reset(new (std::nothrow) BYTE[size]());
+    if (!m_Buffer) {
+        char why[96];
+        std::snprintf(why, sizeof why, "there is not enough memory for a picture of %d x %d", width, height);
+        return CodecFail(kVicErrNoMemory, why);
+    }
     m_BufferSize = size;
     BYTE* h = m_Buffer.get();
     PutLE32(h, kBmpInfoHeaderBytes);
@@ -246,7 +262,11 @@ void ResizeImage(CDADC** canvas, const SIZE& newSize)
     *canvas = resized;
 }
 
-int CodecWriteFailure() { return CodecFail(VicErrorFromErrno(errno, kVicErrWrite), "the file could not be written"); }
+int CodecWriteFailure()
+{
+    const int err = errno;
+    return CodecFail(VicErrorFromErrno(err, kVicErrWrite), err ? FileErrorText(err) : "the file could not be written");
+}
 
 bool CodecWrite(FILE* file, const void* data, size_t n)
 {

@@ -27,7 +27,10 @@ constexpr int kVicErrBadData = -5;          // not a file of this format, or cor
 constexpr int kVicErrUnsupported = -6;      // a variant of the format we do not read
 constexpr int kVicErrTooLarge = -7;         // beyond the pixel cap
 constexpr int kVicErrTruncated = -8;        // the file ends before its picture
-constexpr int kVicErrWriteProtected = -10;  // the file or its medium refuses writing
+constexpr int kVicErrNoFolder = -9;         // the folder of the file does not exist
+constexpr int kVicErrWriteProtected = -10;  // the medium refuses writing
+constexpr int kVicErrDenied = -11;          // the file or its folder may not be written
+constexpr int kVicErrNameTooLong = -12;     // the file name is longer than the system takes
 constexpr int kVicErrNoMemory = -14;
 
 // The largest picture any reader accepts: each side and the pixel count.
@@ -39,8 +42,9 @@ bool IsImageSizeAllowed(std::int64_t width, std::int64_t height);
 // forged header cannot make them allocate gigabytes); 0 restores it.
 void SetImagePixelCapForTesting(std::int64_t pixels);
 
-// The code for a failed system call's errno: full disk, write-protected or
-// refused, out of memory; anything else gives `otherwise`.
+// The code for a failed system call's errno: full disk, write-protected
+// disk, permission denied, missing folder, overlong name, out of memory;
+// anything else gives `otherwise`.
 int VicErrorFromErrno(int err, int otherwise);
 
 // A 24-bit library image.

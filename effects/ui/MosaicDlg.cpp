@@ -31,12 +31,10 @@ CMosDlg::CMosDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
             ctl::Preview(IDC_BKG_SAMPLE, kSampleWidth, kSampleHeight),
         ctl::End(),
         ctl::Group("Sizes"),
-            ctl::RealPair(IDC_TILE_SIZE_EDIT, IDC_TILE_SIZE_SLIDER, "Tile size (% of x dimension)", &m_Work.m_TileSide,
-                          CMosaic::kMinTileSide, CMosaic::kMaxTileSide)
+            SettingRow(IDC_TILE_SIZE_EDIT, IDC_TILE_SIZE_SLIDER, &CMosaic::m_TileSide)
                 .Format("%6.2f")
                 .Limit(kEditChars),
-            ctl::RealPair(IDC_SPACING_EDIT, IDC_SPACING_SLIDER, "Spacing (% of tile size)", &m_Work.m_BordWide,
-                          CMosaic::kMinBordWide, CMosaic::kMaxBordWide)
+            SettingRow(IDC_SPACING_EDIT, IDC_SPACING_SLIDER, &CMosaic::m_BordWide)
                 .Format("%6.2f")
                 .Limit(kEditChars),
         ctl::End(),

@@ -11,13 +11,9 @@ constexpr int kEditChars = 10;
 COldFilmDlg::COldFilmDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
 {
     BuildControls({
-        ctl::IntPair(IDC_DIRT_EDIT, IDC_DIRT_SLIDER, "Dirtiness of film", &m_Work.m_iDirt, 0, COldFilm::kMaxDirt)
-            .Limit(kEditChars),
-        ctl::IntPair(IDC_SCRATCHES_EDIT, IDC_SCRATCHES_SLIDER, "Vertical scratches", &m_Work.m_iVertScratches, 0,
-                     COldFilm::kMaxVertScratches)
-            .Limit(kEditChars),
-        ctl::RealPair(IDC_DARK_BRIGHT_EDIT, IDC_DARK_BRIGHT_SLIDER, "Darken - Brighten", &m_Work.m_DarkBright,
-                      COldFilm::kMinDarkBright, COldFilm::kMaxDarkBright)
+        SettingRow(IDC_DIRT_EDIT, IDC_DIRT_SLIDER, &COldFilm::m_iDirt).Limit(kEditChars),
+        SettingRow(IDC_SCRATCHES_EDIT, IDC_SCRATCHES_SLIDER, &COldFilm::m_iVertScratches).Limit(kEditChars),
+        SettingRow(IDC_DARK_BRIGHT_EDIT, IDC_DARK_BRIGHT_SLIDER, &COldFilm::m_DarkBright)
             .Format("%6.2f")
             .Limit(kEditChars),
         ctl::Check(IDC_SPROCKETS, "Sprockets", &m_Work.m_bSprockets),

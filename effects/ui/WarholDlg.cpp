@@ -19,21 +19,11 @@ constexpr int kEditChars = 10;
 CMaryDlg::CMaryDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
 {
     BuildControls({
-        ctl::IntPair(IDC_X_TILES_EDIT, IDC_X_TILES_SLIDER, "Horizontal images", &m_Work.m_ixTiles,
-                     CWarhol::kMinTiles, CWarhol::kMaxTiles)
-            .Limit(kEditChars),
-        ctl::IntPair(IDC_Y_TILES_EDIT, IDC_Y_TILES_SLIDER, "Vertical images", &m_Work.m_iyTiles, CWarhol::kMinTiles,
-                     CWarhol::kMaxTiles)
-            .Limit(kEditChars),
-        ctl::IntPair(IDC_SPLODGE_EDIT, IDC_SPLODGE_SLIDER, "Splodge", &m_Work.m_iSplodge, CWarhol::kMinSplodge,
-                     CWarhol::kMaxSplodge)
-            .Limit(kEditChars),
-        ctl::IntPair(IDC_INKS_EDIT, IDC_INKS_SLIDER, "Number of inks", &m_Work.m_iNumColors, CWarhol::kMinInks,
-                     CWarhol::kMaxInks)
-            .Limit(kEditChars),
-        ctl::IntPair(IDC_HAND_EDIT, IDC_HAND_SLIDER, "Andy's hand", &m_Work.m_iHandStr, CWarhol::kMinHandStr,
-                     CWarhol::kMaxHandStr)
-            .Limit(kEditChars),
+        SettingRow(IDC_X_TILES_EDIT, IDC_X_TILES_SLIDER, &CWarhol::m_ixTiles).Limit(kEditChars),
+        SettingRow(IDC_Y_TILES_EDIT, IDC_Y_TILES_SLIDER, &CWarhol::m_iyTiles).Limit(kEditChars),
+        SettingRow(IDC_SPLODGE_EDIT, IDC_SPLODGE_SLIDER, &CWarhol::m_iSplodge).Limit(kEditChars),
+        SettingRow(IDC_INKS_EDIT, IDC_INKS_SLIDER, &CWarhol::m_iNumColors).Limit(kEditChars),
+        SettingRow(IDC_HAND_EDIT, IDC_HAND_SLIDER, &CWarhol::m_iHandStr).Limit(kEditChars),
         ctl::Row(),
             ctl::Text(IDC_HAND_WEAK, "Weak"),
             ctl::Text(IDC_HAND_STRONG, "Strong"),

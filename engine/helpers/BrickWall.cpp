@@ -14,6 +14,13 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObjects.h"
 
+namespace {
+
+// The mortar colour's line, written after the five stored ones.
+constexpr const char* kMortarKey = "WALL_m_MortarColor";
+
+}  // namespace
+
 // Owning effects copy their wall byte for byte.
 static_assert(std::is_trivially_copyable_v<CBrickWall>);
 
@@ -50,6 +57,8 @@ void CBrickWall::ParamIO(FILE* file, int write)
     ParamIODouble(file, "WALL_m_ColorRegularity", &m_ColorRegularity, write);
     ParamIOColor(file, "WALL_m_BaseBrickColor", &m_BaseBrickColor, write);
     ParamIODouble(file, "WALL_m_BaseMortarColor", &m_BrickWidthPcent, write);
+    if (write || NextParamLineHasKey(file, kMortarKey))
+        ParamIOColor(file, kMortarKey, &m_BaseMortarColor, write);
     if (!write) {
         m_BrickWidthPcent = KeepWithinRange(m_BrickWidthPcent, kMinBrickWidthPcent, kMaxBrickWidthPcent);
         m_GeomRegularity = KeepWithinRange(m_GeomRegularity, 0.0, 1.0);

@@ -31,10 +31,12 @@ public:
     // true unless it is raised (false too without canvases).
     bool Draw(CFilterArgs* args) const;
 
-    // The wall's five settings lines. The last one, "WALL_m_BaseMortarColor",
-    // holds the brick width as a real and is read back into the width: the
-    // mortar colour is not kept in presets (stored presets have this form).
-    // Values read are brought into the dialog's ranges.
+    // The wall's five settings lines, then the mortar colour. The fifth,
+    // "WALL_m_BaseMortarColor", holds the brick width as a real and is read
+    // back into the width (stored presets have this form); the mortar colour
+    // follows on a line of its own, read only where the next line carries
+    // its key, so a wall from an older preset keeps its own mortar. Values
+    // read are brought into the dialog's ranges.
     void ParamIO(FILE* file, int write);
 
     // Reals compared by their settings lines, so a wall written and read

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// Free physical memory in bytes.
+// Physical memory that can be had without swapping, in bytes.
 std::uint64_t AvailablePhysicalMemory();
 // Returns free heap pages to the system.
 void TrimHeap();

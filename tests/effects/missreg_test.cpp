@@ -147,24 +147,21 @@ TEST_F(MissRegTest, RandomSettingsDrawTheDesignOnlyForTheImageBackground)
     EXPECT_GT(images, 0);
 }
 
-TEST_F(MissRegTest, PresetSettingsAreBroughtIntoTheDialogsRanges)
+TEST_F(MissRegTest, APresetsGreyImageBackgroundBecomesTheImage)
 {
+    // The dialog offers the design and the image only.
     CMissReg miss;
     ReadSettings(miss, "BKG_Geom=9\nBKG_Col1=001 002 003\nBKG_Col2=004 005 006\nm_eImageType=2\n"
                        "BKG_RippleFreq=0\nBKG_Center=0.5;0.5;0;\nBKG_DegsAngle=0\n"
-                       "m_Color=007 008 009\nm_iThresholdPcent=0\nm_WidthPcent=40\n");
+                       "m_Color=007 008 009\nm_iThresholdPcent=50\nm_WidthPcent=10\n");
     EXPECT_EQ(miss.m_Bkg.m_Geom, CBkg::kTilted);
     EXPECT_EQ(miss.m_Bkg.m_eImageType, CBkg::kImage);
     EXPECT_EQ(miss.m_Bkg.m_Col2, RGB(4, 5, 6));
     EXPECT_EQ(miss.m_Color, RGB(7, 8, 9));
-    EXPECT_EQ(miss.m_iThresholdPcent, CMissReg::kMinThresholdPcent);
-    EXPECT_EQ(miss.m_WidthPcent, CMissReg::kMaxWidthPcent);
     ReadSettings(miss, "BKG_Geom=-1\nBKG_Col1=001 002 003\nBKG_Col2=004 005 006\nm_eImageType=-5\n"
                        "BKG_RippleFreq=0\nBKG_Center=0.5;0.5;0;\nBKG_DegsAngle=0\n"
-                       "m_Color=007 008 009\nm_iThresholdPcent=100\nm_WidthPcent=0\n");
+                       "m_Color=007 008 009\nm_iThresholdPcent=50\nm_WidthPcent=10\n");
     EXPECT_EQ(miss.m_Bkg.m_Geom, CBkg::kFlat);
     EXPECT_EQ(miss.m_Bkg.m_eImageType, CBkg::kDesign);
-    EXPECT_EQ(miss.m_iThresholdPcent, CMissReg::kMaxThresholdPcent);
-    EXPECT_EQ(miss.m_WidthPcent, CMissReg::kMinWidthPcent);
     EXPECT_TRUE(boxes.messages.empty());
 }

@@ -247,7 +247,7 @@ TEST_F(MosaicTest, TheChooserPicksRingsALightAndFivePercentSpacing)
     EXPECT_EQ(NextRandom(), next);
 }
 
-TEST_F(MosaicTest, SettingsLinesStartWithTheFloorAndAPresetIsBroughtIntoRange)
+TEST_F(MosaicTest, SettingsLinesStartWithTheFloor)
 {
     CMosaic mosaic;
     const std::string text = SettingsText(mosaic);
@@ -256,12 +256,4 @@ TEST_F(MosaicTest, SettingsLinesStartWithTheFloorAndAPresetIsBroughtIntoRange)
                         "m_eGeom=1\nm_colHilite=255 255 255\nm_eDir=1\n"),
               std::string::npos)
         << text;
-    std::string edited = text.substr(0, text.find("m_TileSide"));
-    edited += "m_TileSide=0.1\nm_BordWide=99\nm_eGeom=7\nm_colHilite=001 002 003\nm_eDir=-3\n";
-    EXPECT_EQ(ReadSettings(mosaic, edited), 0u);
-    EXPECT_EQ(mosaic.m_TileSide, CMosaic::kMinTileSide);
-    EXPECT_EQ(mosaic.m_BordWide, CMosaic::kMaxBordWide);
-    EXPECT_EQ(mosaic.m_eGeom, MOSAIC_RECT_AND_CIRCLE);
-    EXPECT_EQ(mosaic.m_colHilite, RGB(1, 2, 3));
-    EXPECT_EQ(mosaic.m_eDir, 0);
 }

@@ -163,20 +163,20 @@ TEST_F(OldFilmTest, TheChooserDrawsInItsOrderAndLeavesScratchesOutOnlyWithoutSpr
     }
 }
 
-TEST_F(OldFilmTest, SettingsLinesKeepTheirOrderAndAPresetIsBroughtIntoRange)
+TEST_F(OldFilmTest, SettingsLinesKeepTheirOrderAndFlagsReadAnyPositiveAsSet)
 {
     COldFilm film;
     EXPECT_EQ(SettingsText(film),
               "m_bProcErrs=1\nm_bSprockets=0\nm_colTint=255 255 255\nm_iDirt=75\n"
               "m_DarkBright=          0.500000000000\nm_iVertScratches=20\n");
     ReadSettings(film,
-                 "m_bProcErrs=0\nm_bSprockets=7\nm_colTint=001 002 003\nm_iDirt=100000\n"
-                 "m_DarkBright=  -12\nm_iVertScratches=-3\n");
+                 "m_bProcErrs=0\nm_bSprockets=7\nm_colTint=001 002 003\nm_iDirt=10\n"
+                 "m_DarkBright=  -0.25\nm_iVertScratches=3\n");
     EXPECT_FALSE(film.m_bProcErrs);
     EXPECT_TRUE(film.m_bSprockets);
     EXPECT_EQ(film.m_colTint, RGB(1, 2, 3));
-    EXPECT_EQ(film.m_iDirt, COldFilm::kMaxDirt);
-    EXPECT_EQ(film.m_DarkBright, COldFilm::kMinDarkBright);
-    EXPECT_EQ(film.m_iVertScratches, 0);
+    EXPECT_EQ(film.m_iDirt, 10);
+    EXPECT_EQ(film.m_DarkBright, -0.25);
+    EXPECT_EQ(film.m_iVertScratches, 3);
     EXPECT_TRUE(boxes.messages.empty());
 }

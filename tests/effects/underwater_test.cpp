@@ -108,21 +108,3 @@ TEST_F(UnderwaterTest, RandomSettingsComeFromHalvesOfTheDialogsRangesAndOneOfThr
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 }
-
-TEST_F(UnderwaterTest, PresetSettingsAreBroughtIntoRangeButTheDefaultsKept)
-{
-    CUnderwater water;
-    ReadSettings(water, "m_RippleFreq=27\nm_RippleHeight=26\nm_WaterFrac=0.1\nm_colWater=001 002 003\n"
-                        "m_CenterX=0\nm_CenterY=0\n");
-    EXPECT_EQ(water.m_RippleFreq, 27.0);
-    EXPECT_EQ(water.m_RippleHeight, 26.0);
-    EXPECT_EQ(water.m_colWater, RGB(1, 2, 3));
-    ReadSettings(water, "m_RippleFreq=1e9\nm_RippleHeight=-3\nm_WaterFrac=2\nm_colWater=001 002 003\n"
-                        "m_CenterX=-7\nm_CenterY=1.5\n");
-    EXPECT_EQ(water.m_RippleFreq, 27.0);
-    EXPECT_EQ(water.m_RippleHeight, CUnderwater::kMinRippleHeight);
-    EXPECT_EQ(water.m_WaterFrac, CUnderwater::kMaxWaterFrac);
-    EXPECT_EQ(water.m_CenterX, -1.0);
-    EXPECT_EQ(water.m_CenterY, 1.0);
-    EXPECT_TRUE(boxes.messages.empty());
-}

@@ -68,29 +68,37 @@ TEST(BrickWall, PresetLinesKeepTheirStoredFormAndReadBackIntoTheDialogRanges)
               "WALL_m_GeomRegularity=          0.500000000000\n"
               "WALL_m_ColorRegularity=          0.250000000000\n"
               "WALL_m_BaseBrickColor=001 002 003\n"
-              "WALL_m_BaseMortarColor=          7.500000000000\n");
+              "WALL_m_BaseMortarColor=          7.500000000000\n"
+              "WALL_m_MortarColor=009 009 009\n");
 
+    // Lines without the mortar colour (older presets) leave the wall's own.
+    const COLORREF own = CBrickWall::kMortarColors[0];
     struct Case {
         const char* what;
         std::string text;
         double width, geom, colour;
-        COLORREF brick;
+        COLORREF brick, mortar;
     };
     const Case cases[] = {
-        {"written lines", WrittenLines(written), 7.5, 0.5, 0.25, RGB(1, 2, 3)},
+        {"written lines", WrittenLines(written), 7.5, 0.5, 0.25, RGB(1, 2, 3), RGB(9, 9, 9)},
         // The last line carries the width again and has the final word.
         {"old preset, last line wins",
          "WALL_m_BrickWidthPcent=10\nWALL_m_GeomRegularity=0.3\nWALL_m_ColorRegularity=0.9\n"
          "WALL_m_BaseBrickColor=140 100 108\nWALL_m_BaseMortarColor=15.25\n",
-         15.25, 0.3, 0.9, RGB(140, 100, 108)},
+         15.25, 0.3, 0.9, RGB(140, 100, 108), own},
         {"keys in another case, CRLF line ends",
          "wall_m_brickwidthpcent=6\r\nWALL_M_GEOMREGULARITY=1\r\nWall_m_ColorRegularity=0\r\n"
-         "WALL_m_BaseBrickColor=119 098 101\r\nwall_m_basemortarcolor=6\r\n",
-         6.0, 1.0, 0.0, RGB(119, 98, 101)},
+         "WALL_m_BaseBrickColor=119 098 101\r\nwall_m_basemortarcolor=6\r\nwall_m_mortarcolor=001 002 003\r\n",
+         6.0, 1.0, 0.0, RGB(119, 98, 101), RGB(1, 2, 3)},
         {"hand-edited values out of range",
          "WALL_m_BrickWidthPcent=90\nWALL_m_GeomRegularity=-4\nWALL_m_ColorRegularity=7\n"
          "WALL_m_BaseBrickColor=000 000 000\nWALL_m_BaseMortarColor=90\n",
-         CBrickWall::kMaxBrickWidthPcent, 0.0, 1.0, RGB(0, 0, 0)},
+         CBrickWall::kMaxBrickWidthPcent, 0.0, 1.0, RGB(0, 0, 0), own},
+        // The line after the wall belongs to whatever follows it.
+        {"old preset followed by other lines",
+         "WALL_m_BrickWidthPcent=10\nWALL_m_GeomRegularity=0.3\nWALL_m_ColorRegularity=0.9\n"
+         "WALL_m_BaseBrickColor=140 100 108\nWALL_m_BaseMortarColor=10\nm_colOther=001 002 003\n",
+         10.0, 0.3, 0.9, RGB(140, 100, 108), own},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,20 +109,18 @@ TEST(BrickWall, PresetLinesKeepTheirStoredFormAndReadBackIntoTheDialogRanges)
         EXPECT_DOUBLE_EQ(read.m_GeomRegularity, c.geom);
         EXPECT_DOUBLE_EQ(read.m_ColorRegularity, c.colour);
         EXPECT_EQ(read.m_BaseBrickColor, c.brick);
-        // Presets do not keep the mortar colour: the wall keeps its own.
-        EXPECT_EQ(read.m_BaseMortarColor, CBrickWall::kMortarColors[0]);
+        EXPECT_EQ(read.m_BaseMortarColor, c.mortar);
         EXPECT_TRUE(boxes.messages.empty());
     }
 }
 
-TEST(BrickWall, RoundTripOfRandomWallsKeepsAllButTheMortarAndComparesEqual)
+TEST(BrickWall, RoundTripOfRandomWallsKeepsEverySettingAndComparesEqual)
 {
     for (unsigned seed : {1u, 17u, 4242u}) {
         SeedRandom(seed);
         CBrickWall written;
         written.AutoChooseParams();
         CBrickWall read;
-        read.m_BaseMortarColor = written.m_BaseMortarColor;
         ASSERT_EQ(ReadLines(WrittenLines(written), &read), 0u);
         EXPECT_TRUE(read == written) << seed;
         EXPECT_EQ(WrittenLines(read), WrittenLines(written));

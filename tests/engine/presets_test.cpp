@@ -140,9 +140,9 @@ TEST_F(PresetTest, APresetReadOnlyInPartChangesNothing)
     const Case cases[] = {
         {"unknown effect", unknown, 1},
         {"effect not built", notBuilt, 1},
-        {"cut short", cut, 3},
+        {"cut short", cut, 1},
         {"wrong key", badKey, 1},
-        {"empty", "", 0},
+        {"empty", "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -176,10 +176,12 @@ TEST_F(PresetTest, AFileThatCannotBeOpenedChangesNothing)
     EXPECT_FALSE(spec.RestorePreset(missing.c_str()));
     ExpectSame(spec, before);
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].text, "Can't load filter from\n" + missing);
+    EXPECT_EQ(boxes.messages[0].text, "Can't load filter from\n" + missing + "\nthe file does not exist.");
 
-    EXPECT_FALSE(spec.SavePreset(dir.file("no/such/folder/x.Var").c_str()));
-    EXPECT_EQ(boxes.messages.back().text, "Can't save filter\n");
+    const std::string nowhere = dir.file("no/such/folder/x.Var");
+    EXPECT_FALSE(spec.SavePreset(nowhere.c_str()));
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages.back().text, "Can't save filter\n<" + nowhere + ">:\nthe folder does not exist.");
     EXPECT_FALSE(spec.SavePreset(nullptr));
     EXPECT_NE(boxes.messages.back().text.find("***ERROR*** CFilSpec::SavePreset, but NULL filenamem_pFilter="),
               std::string::npos);
@@ -194,13 +196,71 @@ TEST_F(PresetTest, HandEditedValuesAreBroughtIntoRange)
     edit("MIX_Sharp=49", "MIX_Sharp=900");
     edit("m_eFrameType=2", "m_eFrameType=-5");
     edit("m_FrameWidthPcent=          1.806000000000", "m_FrameWidthPcent=1e9");
+    edit("HSV_Hue=          0.000000000000", "HSV_Hue=1e308");
+    edit("HSV_Val=          1.000000000000", "HSV_Val=nan");
+    edit("m_colFrame=253 240 210", "m_colFrame=999 -1 abc");
+    // An overlong value line is read as far as it goes and keeps the next lines in step.
+    edit("m_SmoothingPcent=         10.000000000000", "m_SmoothingPcent=" + std::string(400, '0') + "7");
     Write("edited.Var", text);
     CFilSpec spec;
     ASSERT_TRUE(spec.RestorePreset(dir.file("edited.Var").c_str()));
+    EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(spec.m_MixSpec.m_iSharp, 100);
+    EXPECT_GE(spec.m_HsvColor.m_dHue, 0.0);
+    EXPECT_LT(spec.m_HsvColor.m_dHue, 360.0);
+    EXPECT_GE(spec.m_HsvColor.m_dVal, 0.0);
+    EXPECT_LE(spec.m_HsvColor.m_dVal, 1.0);
     const auto& sepia = static_cast<const CSepia&>(*spec.GetFilter());
     EXPECT_EQ(sepia.m_eFrameType, FRAME_RECTANGLE);
     EXPECT_EQ(sepia.m_FrameWidthPcent, CSepia::kMaxPcent);
+    // Components beyond 0..255 go to the nearer end, not to their low byte.
+    EXPECT_EQ(sepia.m_colFrame, RGB(255, 0, 0));
+}
+
+TEST_F(PresetTest, ABrokenPresetIsToldOnceWithItsFirstBadLine)
+{
+    std::string twelveBad;
+    for (int i = 0; i < 12; ++i)
+        twelveBad += "garbage line " + std::to_string(i) + "\n";
+    std::string badHue = kFreshDefault;
+    badHue.replace(badHue.find("HSV_Hue"), 7, "HSV_Hux");
+    const std::string cut = std::string(kFreshDefault).substr(0, std::string(kFreshDefault).find("m_eFrameType"));
+    std::string longName = kFreshDefault;
+    longName.replace(0, 10, "Name=" + std::string(400, 'x'));
+    const struct {
+        const char* label;
+        std::string text;
+        const char* box;  // after "The preset\n<path>\n"
+    } cases[] = {
+        {"one bad key", badHue, "could not be read:\nError reading preset. Expected HSV_Hue\nbut got HSV_Hux="},
+        {"cut short", cut,
+         "could not be read:\nError reading preset. Expected m_eFrameType\nbut got \n\n2 more lines did not match."},
+        {"nothing matches", twelveBad,
+         "could not be read:\nError reading string preset. Expected Name, but didn't get it\n\n"
+         "9 more lines did not match."},
+        // The overlong name is one line: the lines after it are read in step.
+        {"overlong name", longName, "names an effect this program does not have:\n<xxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        MessageRecorder inner;
+        const std::string path = dir.file("broken.Var");
+        Write("broken.Var", c.text);
+        CFilSpec spec = Unusual();
+        const CFilSpec before = spec;
+        EXPECT_FALSE(spec.RestorePreset(path.c_str()));
+        ExpectSame(spec, before);
+        ASSERT_EQ(inner.messages.size(), 1u);
+        EXPECT_EQ(inner.messages[0].text.rfind("The preset\n", 0), 0u) << inner.messages[0].text;
+        EXPECT_NE(inner.messages[0].text.find(path), std::string::npos) << inner.messages[0].text;
+        EXPECT_NE(inner.messages[0].text.find(c.box), std::string::npos) << inner.messages[0].text;
+    }
+    // The default preset's reader says it once too.
+    MessageRecorder inner;
+    Write("Default.var", twelveBad);
+    CFilSpec spec;
+    spec.RestoreDefaultPreset();
+    EXPECT_EQ(inner.messages.size(), 1u);
 }
 
 TEST_F(PresetTest, WithoutAPresetsFolderTheDefaultPresetIsReportedNotWritten)

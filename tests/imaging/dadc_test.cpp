@@ -196,14 +196,25 @@ TEST(Canvas, BrokenOrUnwritableFilesFailCleanly)
     EXPECT_FALSE(unreadable.IsValid());
     EXPECT_EQ(unreadable.GetSize(), SIZE(0, 0));
 
-    // An unwritable place is reported and leaves no file behind.
+    // An unwritable place is reported once, with its reason, and leaves no file behind.
+    boxes.messages.clear();
     EXPECT_FALSE(canvas.WriteBmpFile(dir.file("no/such/folder.bmp").c_str()));
-    EXPECT_TRUE(boxes.Saw("to\nwrite bitmap"));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "Cannot save file\n<" + dir.file("no/such/folder.bmp") +
+                                          ">:\nthe folder does not exist.");
     EXPECT_FALSE(canvas.WriteImageFile(dir.file("noextension").c_str()));
     EXPECT_TRUE(boxes.Saw("WriteImageFile has no extension"));
+    // Even the headers not fitting is said.
+    boxes.messages.clear();
+    {
+        FileSizeLimit full(20);
+        EXPECT_FALSE(canvas.WriteBmpFile(good.c_str()));
+    }
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "Cannot save file.\nMaybe the disk is full?");
     EXPECT_EQ(ReadWholeFile(good), goodBytes);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_NE(entry.path().extension(), ".part");
+        EXPECT_NE(entry.path().extension(), ".TMP");
 }
 
 TEST(Canvas, TgaFilesStartAtTheTopRow)

@@ -410,6 +410,12 @@ TEST(DxfMesh, PolygonMeshCountsFacesAndBoundsItsPoints)
     EXPECT_EQ(huge.GetRequiredPoints(), 0u);
     huge.AddPoint(CVec());
     EXPECT_EQ(huge.GetNumPoints(), 0u);
+    // Its messages give the counts as they are, not wrapped to negative ints.
+    boxes.messages.clear();
+    EXPECT_EQ(huge.Clone(), nullptr);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "Number of points specified in the mesh is 0\nBut a M=65536 by N=65537 mesh "
+                                      "requires 4295032832 points\nCannot clone this mesh.");
 }
 
 TEST_F(DxfFixture, MeshesFromTheFileAreBoundedByWhatTheFileHolds)

@@ -196,7 +196,12 @@ TEST_F(ImageCache, AFailedWriteStopsCachingButNotRestoring)
     m_Services.m_csTempDir = m_Dir.file("missing");
     CacheImage(&m_Picture, "doc", 2, 1, 0, 0, 0, 0, 0);
     EXPECT_FALSE(bCacheWorks);
-    EXPECT_TRUE(m_Boxes.Saw("CacheImage Could not save image."));
+    ASSERT_EQ(m_Boxes.messages.size(), 1u);
+    EXPECT_NE(m_Boxes.messages[0].text.find("CacheImage Could not save image.\n<" + m_Dir.file("missing/doc_0002") +
+                                            ""),
+              std::string::npos)
+        << m_Boxes.messages[0].text;
+    EXPECT_TRUE(m_Boxes.Saw(">\nthe folder does not exist.\nIf your disk is full"));
     m_Services.m_csTempDir = m_Dir.path().string();
     EXPECT_TRUE(Cache("doc", 3).empty());
     CDADC restored(SIZE(5, 4));
@@ -206,4 +211,30 @@ TEST_F(ImageCache, AFailedWriteStopsCachingButNotRestoring)
     bCacheWorks = true;
     CacheImage(&m_Picture, "", 1, 1, 0, 0, 0, 0, 0);
     EXPECT_TRUE(bCacheWorks);
+}
+
+TEST_F(ImageCache, LongDocumentNamesKeepTheCacheWorking)
+{
+    // The longest names the cache makes are file names of 255 characters.
+    for (const size_t length : {225u, 300u, 1000u}) {
+        const std::string doc(length, 'd');
+        const std::string file = Cache(doc.c_str(), 1);
+        ASSERT_FALSE(file.empty()) << length;
+        CDADC restored(SIZE(5, 4));
+        EXPECT_TRUE(RestoreCachedImage(&restored, doc.c_str(), 1, 1, 0, 0, 0, 0, 0)) << length;
+        EXPECT_TRUE(SamePixels(restored, m_Picture)) << length;
+    }
+    EXPECT_TRUE(bCacheWorks);
+
+    // A name the file system refuses (here: a folder path beyond what it
+    // takes) is that entry's problem: nothing cached, no box, the cache on.
+    std::string deep = m_Dir.path().string();
+    while (deep.size() < 5000)
+        deep += "/" + std::string(200, 'f');
+    m_Services.m_csTempDir = deep;
+    EXPECT_TRUE(Cache("doc", 2).empty());
+    EXPECT_TRUE(bCacheWorks);
+    m_Services.m_csTempDir = m_Dir.path().string();
+    EXPECT_FALSE(Cache("doc", 3).empty());
+    EXPECT_TRUE(m_Boxes.messages.empty());
 }

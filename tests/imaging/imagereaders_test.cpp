@@ -67,6 +67,21 @@ Bytes InfoHeader(int size, int width, int height, int bits, std::uint32_t compre
     return h;
 }
 
+// A PNG writer whose bytes go to out.
+png_structp StartPngInMemory(Bytes* out, png_infop* info)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    *info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, out,
+        [](png_structp p, png_bytep data, size_t n) {
+            auto* b = static_cast<Bytes*>(png_get_io_ptr(p));
+            b->insert(b->end(), data, data + n);
+        },
+        nullptr);
+    return png;
+}
+
 struct PngForm {
     int colourType;
     int bitDepth;
@@ -77,15 +92,8 @@ struct PngForm {
 Bytes MakePng(const PngForm& form)
 {
     Bytes out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, size_t n) {
-            auto* b = static_cast<Bytes*>(png_get_io_ptr(p));
-            b->insert(b->end(), data, data + n);
-        },
-        nullptr);
+    png_infop info = nullptr;
+    png_structp png = StartPngInMemory(&out, &info);
     png_set_IHDR(png, info, 3, 2, form.bitDepth, form.colourType,
                  form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -330,6 +338,64 @@ Bytes PngWithWidth(std::uint32_t width)
     return png;
 }
 
+// A chunk: length, type, data and its CRC.
+void PutChunk(Bytes& png, const char* type, const Bytes& data)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<BYTE>(data.size() >> shift));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start)));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<BYTE>(crc >> shift));
+}
+
+// 69 bytes that claim an RGB picture of 20000 x 20000.
+Bytes ForgedPng()
+{
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(png, "IHDR", {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 2, 0, 0, 0});
+    PutChunk(png, "IDAT", {0x78, 0x9C, 0x63, 0x60, 0x60, 0x60, 0, 0, 0, 4, 0, 1});
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+// A 1-bit palette PNG of one colour (10, 200, 30).
+Bytes OneColourPng(int width, int height)
+{
+    Bytes out;
+    png_infop info = nullptr;
+    png_structp png = StartPngInMemory(&out, &info);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const png_color palette[1] = {{10, 200, 30}};
+    png_set_PLTE(png, info, palette, 1);
+    png_write_info(png, info);
+    const Bytes row(static_cast<size_t>(width + 7) / 8, 0);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// A small real JPEG whose frame header claims 20000 x 20000.
+Bytes ForgedJpeg()
+{
+    Bytes jpeg = MakeGreyJpeg();
+    for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = 0x4E;  // height
+            jpeg[i + 6] = 0x20;
+            jpeg[i + 7] = 0x4E;  // width
+            jpeg[i + 8] = 0x20;
+            break;
+        }
+    }
+    return jpeg;
+}
+
 Bytes Cut(Bytes b, size_t keep)
 {
     b.resize(keep);
@@ -338,7 +404,7 @@ Bytes Cut(Bytes b, size_t keep)
 
 }  // namespace
 
-TEST(ImageReaders, BrokenFilesGiveAMessageAndNoCanvas)
+TEST(ImageReaders, BrokenFilesGiveOneMessageWithTheReasonAndNoCanvas)
 {
     MessageRecorder boxes;
     TempDir dir;
@@ -351,34 +417,43 @@ TEST(ImageReaders, BrokenFilesGiveAMessageAndNoCanvas)
     const struct {
         const char* name;
         Bytes bytes;
-        const char* message;  // the box; null for JPEG, which only logs
+        const char* reason;  // what the one box says after the file's name
     } cases[] = {
-        {"header.bmp", {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8}, "BMP data error: -8"},
-        {"huge.bmp", MakeBmp(30000, 2, 24, 0, {}, rows24), "BMP data error: -7"},
-        {"zero.bmp", MakeBmp(0, 2, 24, 0, {}, rows24), "BMP data error: -5"},
-        {"rows.bmp", Cut(MakeBmp(3, 2, 24, 0, {}, rows24), 60), "BMP data error: -8"},
-        {"palette.bmp", MakeBmp(3, 2, 8, 0, kPalette3, {0, 1, 7, 0, 0, 0, 0, 0}, 3), "loadbmp error: -5"},
-        {"bigtable.bmp", MakeBmp(3, 2, 8, 0, kPalette3, {0, 0, 0, 0, 0, 0, 0, 0}, 100000), "BMP data error: -5"},
-        {"overrun.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {5, 1, 0, 1}, 3), "loadbmp error: -5"},
-        {"literal.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {0, 4, 1, 1, 1, 1, 0, 1}, 3), "loadbmp error: -5"},
-        {"cut.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {3, 1, 0, 0, 0, 3}, 3), "loadbmp error: -8"},
-        {"jump.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {0, 2, 200, 0, 0, 1}, 3), "loadbmp error: -5"},
-        {"masks.bmp", MakeBmp(3, 2, 16, 3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, rows24), "BMP data error: -5"},
-        {"huge.tga", MakeTgaHeader(2, 30000, 2, 24, 0), "TGA data error: -7"},
-        {"short.tga", Concat({MakeTgaHeader(2, 3, 2, 24, 0), {1, 2, 3}}), "TGA data error: -8"},
-        {"index.tga", Concat({MakeTgaHeader(1, 2, 1, 8, 0, 2, 24), Bytes(6, 9), {0, 5}}), "n bit loadtga error: -5"},
-        {"overrun.tga", Concat({MakeTgaHeader(10, 3, 2, 24, 0), {0xFF, 1, 2, 3, 0, 0, 0}}),
-         "24 bit loadtga error: -5"},
-        {"nomap.tga", MakeTgaHeader(1, 2, 1, 8, 0), "TGA data error: -5"},
-        {"lines.pcx", MakePcxHeader(100, 100, 8, 1, 100), "PCX image file data error: -8"},
-        {"narrow.pcx", Concat({MakePcxHeader(100, 1, 8, 1, 10), Bytes(200, 1)}), "PCX image file data error: -5"},
-        {"cut.pcx", Concat({MakePcxHeader(100, 2, 8, 3, 100), Bytes(20, 0xC3), Bytes(1, 0xFF)}),
-         "24 bit loadpcx error: -8"},
-        {"sign.png", {'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0}, "PNG image data error: -5"},
-        {"cut.png", Cut(goodPng, goodPng.size() - 20), "24 bit loadpng error: -8"},
-        {"huge.png", PngWithWidth(30000), "PNG image data error: -5"},
-        {"cut.jpg", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2)), nullptr},
-        {"notjpeg.jpg", Bytes(60, 'x'), nullptr},
+        {"header.bmp", {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8}, "the file is too short for a bitmap"},
+        {"huge.bmp", MakeBmp(30000, 2, 24, 0, {}, rows24), "larger than 20000 x 20000"},
+        {"zero.bmp", MakeBmp(0, 2, 24, 0, {}, rows24), "the bitmap has no pixels"},
+        {"rows.bmp", Cut(MakeBmp(3, 2, 24, 0, {}, rows24), 60), "the rows of the bitmap are cut short"},
+        {"palette.bmp", MakeBmp(3, 2, 8, 0, kPalette3, {0, 1, 7, 0, 0, 0, 0, 0}, 3),
+         "a pixel names a colour beyond the colour table"},
+        {"bigtable.bmp", MakeBmp(3, 2, 8, 0, kPalette3, {0, 0, 0, 0, 0, 0, 0, 0}, 100000),
+         "the colour table is larger than 256 entries"},
+        {"overrun.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {5, 1, 0, 1}, 3), "a run-length run goes past the end of its row"},
+        {"literal.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {0, 4, 1, 1, 1, 1, 0, 1}, 3),
+         "a run-length run goes past the end of its row"},
+        {"cut.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {3, 1, 0, 0, 0, 3}, 3), "the run-length data is cut short"},
+        {"jump.bmp", MakeBmp(3, 2, 8, 1, kPalette3, {0, 2, 200, 0, 0, 1}, 3), "a run-length jump leaves the picture"},
+        // 68 bytes whose codes end at once cannot be a picture of 20000 x 20000.
+        {"forged-rle.bmp", MakeBmp(20000, 20000, 8, 1, kPalette3, {0, 1}, 3),
+         "the run-length data ends long before the picture it claims"},
+        {"masks.bmp", MakeBmp(3, 2, 16, 3, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, rows24),
+         "a bit-field mask is not a run of bits"},
+        {"zeromasks.bmp", MakeBmp(3, 2, 16, 3, Bytes(12, 0), rows24), "the bit-field masks are all zero"},
+        {"huge.tga", MakeTgaHeader(2, 30000, 2, 24, 0), "larger than 20000 x 20000"},
+        {"short.tga", Concat({MakeTgaHeader(2, 3, 2, 24, 0), {1, 2, 3}}), "cut short"},
+        {"index.tga", Concat({MakeTgaHeader(1, 2, 1, 8, 0, 2, 24), Bytes(6, 9), {0, 5}}), "colour"},
+        {"overrun.tga", Concat({MakeTgaHeader(10, 3, 2, 24, 0), {0xFF, 1, 2, 3, 0, 0, 0}}), "run"},
+        {"nomap.tga", MakeTgaHeader(1, 2, 1, 8, 0), "colour map"},
+        {"lines.pcx", MakePcxHeader(100, 100, 8, 1, 100), "cut short"},
+        {"narrow.pcx", Concat({MakePcxHeader(100, 1, 8, 1, 10), Bytes(200, 1)}), "line"},
+        {"cut.pcx", Concat({MakePcxHeader(100, 2, 8, 3, 100), Bytes(20, 0xC3), Bytes(1, 0xFF)}), "cut short"},
+        {"sign.png", {'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0}, "the file does not begin with the PNG signature"},
+        {"cut.png", Cut(goodPng, goodPng.size() - 20), "the file is cut short"},
+        {"huge.png", PngWithWidth(30000), "larger than 20000 x 20000"},
+        {"forged.png", ForgedPng(), "the file holds far too little picture data for the size it claims"},
+        {"cut.jpg", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2)), "Premature end"},
+        {"notjpeg.jpg", Bytes(60, 'x'), "the file does not begin like a JPEG file"},
+        {"forged.jpg", ForgedJpeg(), "the file holds far too little picture data for the size it claims"},
+        {"picture.gif", Bytes(60, 'x'), "files of this kind are not read"},
     };
     for (const auto& c : cases) {
         boxes.messages.clear();
@@ -388,14 +463,36 @@ TEST(ImageReaders, BrokenFilesGiveAMessageAndNoCanvas)
         CDADC canvas(path.c_str());
         EXPECT_FALSE(canvas.IsValid()) << c.name;
         EXPECT_EQ(canvas.GetSize(), SIZE(0, 0)) << c.name;
-        EXPECT_NE(gLogger.GetPendingError().find("CDADC constructor could not read"), std::string::npos) << c.name;
-        if (c.message) {
-            EXPECT_TRUE(boxes.Saw(c.message)) << c.name << ": "
-                                              << (boxes.messages.empty() ? "no box" : boxes.messages[0].text);
-        } else {
-            EXPECT_TRUE(boxes.messages.empty()) << c.name;
-        }
+        ASSERT_EQ(boxes.messages.size(), 1u) << c.name;
+        const std::string& text = boxes.messages[0].text;
+        EXPECT_EQ(text.rfind("Cannot read the image file\n<" + path + ">:\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << ": " << text;
+        EXPECT_FALSE(gLogger.HasPendingError()) << c.name;
     }
+    boxes.messages.clear();
+    EXPECT_EQ(LoadImageFile(dir.file("missing.png").c_str()), nullptr);
+    EXPECT_TRUE(boxes.Saw(":\nthe file does not exist."));
+}
+
+TEST(ImageReaders, SmallFilesOfLargeLegalPicturesStillOpen)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    // A 3 x 2 run-length bitmap whose codes end at once: entry 0 everywhere.
+    WriteBytes(dir.file("blank.bmp"), MakeBmp(3, 2, 8, 1, kPalette3, {0, 1}, 3));
+    CDADC blank(dir.file("blank.bmp").c_str());
+    ASSERT_EQ(blank.GetSize(), SIZE(3, 2));
+    EXPECT_EQ(blank.GetPixelClamped(2, 1), kRed);
+
+    // One colour over the widest picture: a few kilobytes, 60 MB as a canvas,
+    // its data packed as tightly as the compression goes.
+    const Bytes png = OneColourPng(20000, 1000);
+    EXPECT_LT(png.size(), 5000u);
+    WriteBytes(dir.file("plain.png"), png);
+    CDADC plain(dir.file("plain.png").c_str());
+    ASSERT_EQ(plain.GetSize(), SIZE(20000, 1000));
+    EXPECT_EQ(plain.GetPixelClamped(19999, 999), RGB(10, 200, 30));
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST(ImageReaders, PackedBitmapsOfAnyDepthPaint)

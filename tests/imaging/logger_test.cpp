@@ -98,6 +98,12 @@ TEST(Logger, MessageBoxesCarryTheirButtonsIconsAndCaptions)
 
     DxfWalertBox(MB_ICONEXCLAMATION, "shape");
     EXPECT_EQ(boxes.messages.back().caption, "DxfMsg");
+    // The vector code's box names itself when its icon is bad.
+    DxfWalertBox(9, "shape %d", 2);
+    ASSERT_GE(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[boxes.messages.size() - 2].text, "Bad icon in DxfWalertBox:9");
+    EXPECT_EQ(boxes.messages[boxes.messages.size() - 2].caption, "DxfMsg");
+    EXPECT_EQ(boxes.messages.back().text, "shape 2");
     LastErrorBox("Caller", "failed");
     EXPECT_EQ(boxes.messages.back().caption, "Caller");
     EXPECT_EQ(boxes.messages.back().text.rfind("failed \n ", 0), 0u);

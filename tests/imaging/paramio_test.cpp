@@ -200,3 +200,57 @@ TEST(ParamIO, PointsCompareAtTheirLinesPrecision)
     EXPECT_FALSE(IsEqualVecParam(CVec(0.1, 0.2, 0.3), CVec(0.1, 0.2, 0.300001)));
     EXPECT_FALSE(IsEqualVecParam(CVec(1e300, 0, 0), CVec(1.0000001e300, 0, 0)));
 }
+
+TEST(ParamIO, AnOverlongLineIsStillOneLine)
+{
+    MessageRecorder boxes;
+    SettingsText file("A=" + std::string(300, '1') + "\nB=2\nC=" + std::string(2000, 'x') + "\nD=4\n");
+    int a = 0, b = 0, c = 0, d = 0;
+    ParamIOInt(file.get(), "A", &a, 0);
+    ParamIOInt(file.get(), "B", &b, 0);
+    ParamIOInt(file.get(), "C", &c, 0);
+    ParamIOInt(file.get(), "D", &d, 0);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(d, 4);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(ParamIO, ComponentsBeyondTheirRangeGoToTheNearerEnd)
+{
+    SettingsText file("C=999 -01 abc\nP=256 300 -05,012 999 000,\n");
+    COLORREF colour = 0;
+    ParamIOColor(file.get(), "C", &colour, 0);
+    EXPECT_EQ(colour, RGB(255, 0, 0));
+    COLORREF colours[2] = {};
+    ParamIOColorArray(file.get(), "P", colours, sizeof colours, 0);
+    EXPECT_EQ(colours[0], RGB(255, 255, 0));
+    EXPECT_EQ(colours[1], RGB(12, 255, 0));
+}
+
+TEST(ParamIO, AReportGathersTheComplaintsOfAWholeFile)
+{
+    MessageRecorder boxes;
+    SettingsText file("X=1\nY=2\nV=3\n");
+    int value = 0;
+    CVec vec;
+    char text[16] = "";
+    const unsigned before = GetParamIOReadErrors();
+    {
+        CParamReadReport report;
+        ParamIOInt(file.get(), "m_iA", &value, 0);
+        {
+            CParamReadReport inner;  // the innermost report gathers
+            ParamIOString(file.get(), "Name", text, 0, sizeof text);
+            EXPECT_EQ(inner.Count(), 1u);
+        }
+        ParamIOVec(file.get(), "V", &vec, 0);
+        EXPECT_EQ(report.Count(), 2u);
+        EXPECT_EQ(report.First(), "Error reading preset. Expected m_iA\nbut got X=1\n");
+        EXPECT_TRUE(boxes.messages.empty());
+    }
+    EXPECT_EQ(GetParamIOReadErrors() - before, 3u);
+    // Without a report each complaint is its own box again.
+    SettingsText again("X=1\n");
+    ParamIOInt(again.get(), "m_iA", &value, 0);
+    EXPECT_EQ(boxes.messages.size(), 1u);
+}

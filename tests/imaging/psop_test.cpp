@@ -134,7 +134,8 @@ TEST(PsOp, OnlyAnOpenFileIsWritten)
     bad.WriteHeader();
     EXPECT_FALSE(bad.IsOpen());
     EXPECT_TRUE(bad.GetFileName().empty());
-    EXPECT_NE(gLogger.GetPendingError().find("Can't open vector file"), std::string::npos);
+    EXPECT_EQ(gLogger.GetPendingError(),
+              "Can't open vector file:\n" + dir.file("no/such/folder") + "/out.ps\nthe folder does not exist.");
 }
 
 TEST(PsOp, LinesWithCoordinatesThatAreNotNumbersAreNotWritten)

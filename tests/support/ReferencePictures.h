@@ -57,6 +57,8 @@ inline std::uint64_t ReferenceChecksumOf(int type, int scale)
     CDADC picture(SIZE(48, 36));
     PaintPhotoLike(picture);
     CHsvColor hsv;
+    // Seeded before the effect is made too: a constructor may draw numbers.
+    SeedRandom(4242);
     std::unique_ptr<CFilter> effect(CFilter::CreateDefaultFilter(type, &hsv));
     SeedRandom(4242);
     const AppliedEffect applied(*effect, picture, scale);

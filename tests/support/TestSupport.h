@@ -43,6 +43,20 @@ private:
     std::filesystem::path m_Path;
 };
 
+// While one lives, writing a file beyond `bytes` fails with EFBIG, as
+// writing to a full disk fails (the signal the limit raises is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long m_OldSoft;
+    void (*m_OldHandler)(int);
+};
+
 std::string ReadWholeFile(const std::string& path);
 // How often word occurs in text (overlapping occurrences counted).
 size_t CountOf(const std::string& text, const std::string& word);

@@ -41,7 +41,6 @@ public:
     static inline std::atomic<bool> gRelease{false};
     static inline std::atomic<bool> gStarted{false};
 
-    bool IsEqualSettings(const CGatedEffect&) const { return true; }
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
     bool Apply(CFilterArgs* args) override
@@ -62,7 +61,6 @@ public:
     static constexpr int kType = kSepiaType;
     static constexpr const char* kName = "Sepia";
     static constexpr bool kVectorOutput = false;
-    bool IsEqualSettings(const CFailingEffect&) const { return true; }
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
     bool Apply(CFilterArgs*) override { return false; }
@@ -74,7 +72,6 @@ public:
     static constexpr int kType = kSepiaType;
     static constexpr const char* kName = "Sepia";
     static constexpr bool kVectorOutput = true;
-    bool IsEqualSettings(const CLineEffect&) const { return true; }
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
     bool Apply(CFilterArgs* args) override

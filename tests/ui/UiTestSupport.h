@@ -94,13 +94,15 @@ void WhenModalOpens(std::function<void(T*)> act)
     });
 }
 
-// Keeps a picture of the widget as <folder>/<name>.png to look at: the
-// folder VARIST_SCREENSHOTS names, else screenshots/ in the build's test
-// folder.
-inline void SaveScreenshot(QWidget* widget, const char* name)
+// Keeps a picture as <folder>/<name>.png to look at: the folder
+// VARIST_SCREENSHOTS names, else screenshots/ in the build's test folder.
+inline void SaveScreenshotImage(const QImage& picture, const char* name)
 {
     const char* chosen = std::getenv("VARIST_SCREENSHOTS");
     const QString folder = chosen ? QString(chosen) : QString("screenshots");
     QDir().mkpath(folder);
-    widget->grab().save(QString("%1/%2.png").arg(folder, name));
+    picture.save(QString("%1/%2.png").arg(folder, name));
 }
+
+// Keeps a picture of the widget, as SaveScreenshotImage.
+inline void SaveScreenshot(QWidget* widget, const char* name) { SaveScreenshotImage(widget->grab().toImage(), name); }

@@ -1,7 +1,9 @@
 // The graphics wizard: the crop step's bounds and selection rules, the
 // rotation step's background button, and the runner's Next, Back and Cancel.
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +148,7 @@ TEST(RotStep, OnlyAnglesOffTheQuarterTurnsEnableTheBackgroundColour)
     EXPECT_DOUBLE_EQ(dlg.m_Op.GetAngle(), 90.0);
 }
 
-TEST(GraphicsWizard, BackOnTheFirstStepAndCancelReturnNothing)
+TEST(GraphicsWizard, BackIsDisabledOnTheFirstStepAndCancelReturnsNothing)
 {
     FakeUiServices services;
     MessageRecorder messages;
@@ -154,21 +156,44 @@ TEST(GraphicsWizard, BackOnTheFirstStepAndCancelReturnNothing)
     PaintPhotoLike(image);
     EXPECT_EQ(RunGraphicsWizard(nullptr), nullptr);
 
-    WhenModalOpens<CBriConDlg>([](CBriConDlg* d) {
+    // Alt+B typed in the brightness edit of the first step does nothing;
+    // Esc there cancels without a stray result.
+    bool backEnabled = true;
+    WhenModalOpens<CBriConDlg>([&backEnabled](CBriConDlg* d) {
         SaveScreenshot(d, "brightness_step");
-        d->OnBack();
+        backEnabled = ItemOf<QPushButton>(d, CGrafWizStepDlg::kBackButton)->isEnabled();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QLineEdit* edit = ItemOf<QLineEdit>(d, CBriConDlg::kBrightnessEdit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
+        if (d->isVisible())
+            QTest::keyClick(edit, Qt::Key_Escape);
     });
     EXPECT_EQ(RunGraphicsWizard(&image), nullptr);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, "iWizOp=0 out of lower range.");
+    EXPECT_FALSE(backEnabled);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
 
-    messages.messages.clear();
-    WhenModalOpens<CBriConDlg>([](CBriConDlg* d) {
+    // Back on the second step returns to the first; Cancel in the second
+    // ends the wizard.
+    int briconRuns = 0;
+    std::function<void(CBriConDlg*)> bricon = [&](CBriConDlg* d) {
+        if (++briconRuns > 1) {
+            d->reject();
+            return;
+        }
         d->OnNext();
-        WhenModalOpens<CRotDlg>([](CRotDlg* r) { r->reject(); });
-    });
+        WhenModalOpens<CRotDlg>([&](CRotDlg* r) {
+            QPushButton* back = ItemOf<QPushButton>(r, CGrafWizStepDlg::kBackButton);
+            EXPECT_TRUE(back->isEnabled());
+            WhenModalOpens<CBriConDlg>(bricon);
+            back->click();
+        });
+    };
+    WhenModalOpens<CBriConDlg>(bricon);
     EXPECT_EQ(RunGraphicsWizard(&image), nullptr);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(briconRuns, 2);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
 }
 
 TEST(GraphicsWizard, NextThroughTheStepsGivesTheCropOfTheRotatedImageAndBackRevisitsAStep)

@@ -8,6 +8,8 @@
 #include "app/PluginInstall.h"
 #include "app/PluginMode.h"
 #include "app/Splash.h"
+#include "imaging/ImageFiles.h"
+#include "imaging/PackedDib.h"
 #include "imaging/Registry.h"
 #include "ui/SequenceTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -42,7 +44,6 @@ public:
     static inline std::thread::id gUiThread;
     static inline std::atomic<bool> gStarted{false};
 
-    bool IsEqualSettings(const CWorkerGatedEffect&) const { return true; }
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
     bool Apply(CFilterArgs* args) override
@@ -95,6 +96,8 @@ TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
 {
     HandOver(40, 30);
     bool applied = false;
+    int enabledWhileRendering = 0;
+    bool cancelEnabled = false;
     CWorkerGatedEffect::gUiThread = std::this_thread::get_id();
     CWorkerGatedEffect::gStarted = false;
     chooserAction = [&](CChFilPIDlg* dialog) {
@@ -103,11 +106,19 @@ TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
             dialog->m_FilSpec.m_pFilter.reset(new CWorkerGatedEffect);
             PressApplyFilter(dialog);
         } else if (CWorkerGatedEffect::gStarted) {
+            // While it renders only Cancel (and the list) can be used.
+            for (int id : {int(IDOK), CChFilPIDlg::kFineTune, CChFilPIDlg::kNextExample, CChFilPIDlg::kPrevExample,
+                           CChFilPIDlg::kAAOn, CChFilPIDlg::kAAOff})
+                enabledWhileRendering += GetDlgItem(dialog, id)->isEnabled() ? 1 : 0;
+            cancelEnabled = GetDlgItem(dialog, IDCANCEL)->isEnabled();
+            SaveScreenshot(dialog, "plugin_chooser_rendering");
             dialog->reject();
         }
     };
     EXPECT_FALSE(app.InitInstance({"varistel", "/ADOBEPI"}));
     EXPECT_TRUE(CWorkerGatedEffect::gStarted);
+    EXPECT_EQ(enabledWhileRendering, 0);
+    EXPECT_TRUE(cancelEnabled);
     EXPECT_FALSE(app.IsFilterThreadRunning());
     EXPECT_FALSE(fs::exists(TempFile("NEW.TGA")));
     EXPECT_FALSE(fs::exists(TempFile("OLD.TGA")));
@@ -146,6 +157,32 @@ TEST_F(PluginTest, TheHostProgramsFileOpensAsACopyAndIsWrittenBack)
     fs::remove(folder / "pic.BMP");
     EXPECT_TRUE(app.GetMainFrame()->ExecuteCommand(ID_SAVE_HALVISTA));
     EXPECT_TRUE(fs::exists(folder / "pic.BMP"));
+}
+
+TEST_F(PluginTest, ClosingAHostSequenceThatIsNotActiveWritesItsOwnPicture)
+{
+    const fs::path folder = sandbox.dir.file("host");
+    fs::create_directories(folder);
+    fs::copy_file(WriteTestPicture(sandbox.dir, "pic.bmp", 64, 48), folder / "pic.TMP");
+    ASSERT_TRUE(app.InitInstance({"varistel", "/HV", (folder / "pic.TMP").string().c_str()}));
+    delete CSplashWnd::Current();
+    auto* host = dynamic_cast<CVaristFilterDoc*>(app.GetMainFrame()->GetActiveDocument());
+    ASSERT_NE(host, nullptr);
+    host->m_FilSpec.SetFilter(kSepiaType, false);
+    Generate(host);
+    CVaristFilterDoc* other = Open("other.bmp", 80, 60);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(app.GetMainFrame()->GetActiveDocument(), other);
+
+    messages.answer = IDYES;
+    EXPECT_TRUE(host->SaveModified());
+    EXPECT_TRUE(messages.Saw("Save this image to Halvista program?"));
+    const std::unique_ptr<PackedDib> dib = LoadImageFile((folder / "pic.BMP").string().c_str());
+    ASSERT_NE(dib, nullptr);
+    const std::unique_ptr<CDADC> written(CDADC::CreateBitmapDADC(dib.get(), 0.0, 0));
+    ASSERT_NE(written, nullptr);
+    EXPECT_TRUE(SameCanvas(*written, *host->GetDrawingCanvas()));
+    EXPECT_FALSE(SameCanvas(*written, *other->GetDrawingCanvas()));
 }
 
 TEST_F(PluginTest, AHostStartWithARelativePathOpensNothing)

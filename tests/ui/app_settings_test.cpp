@@ -47,6 +47,7 @@ TEST_F(AppSettingsTest, AFreshUserStartsWithTheDefaults)
     EXPECT_EQ(app.GetBorderColor(), RGB(255, 255, 255));
     EXPECT_EQ(app.GetBorderPercent(), 0.0);
     EXPECT_EQ(app.m_rcMW, RECT(20, 20, 700, 600));
+    EXPECT_FALSE(app.m_bPlacementStored);
     EXPECT_EQ(app.m_iMWState, kShowNormal);
     EXPECT_TRUE(app.GetWizOn());
     EXPECT_TRUE(app.GetAskResize());
@@ -116,6 +117,7 @@ TEST_F(AppSettingsTest, WrittenSettingsReadBackEqualInTheStoresTextForms)
     EXPECT_EQ(app.GetMRU()[1], recent1);
     // Maximised over the last normal rectangle.
     EXPECT_EQ(app.m_rcMW, RECT(100, 50, 900, 650));
+    EXPECT_TRUE(app.m_bPlacementStored);
     EXPECT_EQ(app.m_iMWState, kShowMaximized);
 
     // Nothing changed: nothing is written again.

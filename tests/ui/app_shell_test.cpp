@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -157,8 +158,11 @@ TEST_F(AppShellTest, OpenedPicturesBecomeSequenceWindowsWithTheirCommands)
     EXPECT_FALSE(app.RealImportBmp(narrow.c_str()));
     EXPECT_TRUE(messages.Saw("The image must be at least\n20 by 20 pixels."));
     std::ofstream(sandbox.dir.file("broken.bmp")) << "not a picture";
+    const size_t boxesBefore = messages.messages.size();
     EXPECT_FALSE(app.RealImportBmp(sandbox.dir.file("broken.bmp").c_str()));
-    EXPECT_TRUE(messages.Saw("Invalid image file format"));
+    ASSERT_EQ(messages.messages.size(), boxesBefore + 1);
+    EXPECT_EQ(messages.messages.back().text, "Cannot read the image file\n<" + sandbox.dir.file("broken.bmp") +
+                                                 ">:\nthe file is too short for a bitmap.");
     QApplication::processEvents();
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(app.GetOpenSequences(), 2);
@@ -297,4 +301,24 @@ TEST_F(AppShellTest, ScreenshotOfTheMainWindowWithAPictureOpen)
     }
     EXPECT_FALSE(frame->GetToolBar()->isHidden());
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(AppShellTest, AFirstRunOpensTheMainWindowWithRoomForTheWholeToolbar)
+{
+    // On a 1600 x 1000 screen: the wanted size, centred in the area.
+    EXPECT_EQ(FirstWindowRect(QSize(1100, 800), QRect(0, 0, 1600, 960)), QRect(250, 80, 1100, 800));
+    // On a small screen: within the area less the margin.
+    EXPECT_EQ(FirstWindowRect(QSize(1100, 800), QRect(0, 30, 800, 570)), QRect(24, 54, 752, 522));
+
+    ASSERT_TRUE(app.InitInstance({"varistel"}));
+    delete CSplashWnd::Current();
+    CMainFrame* frame = app.GetMainFrame();
+    QApplication::processEvents();
+    const QRect available = frame->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(frame->geometry()));
+    const QToolBar* toolbar = frame->GetToolBar();
+    if (toolbar->sizeHint().width() + 48 <= available.width()) {
+        EXPECT_GE(toolbar->width(), toolbar->sizeHint().width());
+    }
+    EXPECT_GT(frame->width(), 680);
 }

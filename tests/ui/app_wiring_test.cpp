@@ -2,8 +2,10 @@
 // and the plug-in offer, the large-image offer and width cap, the graphics
 // wizard on opening, the image properties and the beginner's hints.
 #include <QPushButton>
+#include <QSlider>
 
 #include "app/GrafWizDlg.h"
+#include "app/OpenImageDlg.h"
 #include "app/PropertiesDlg.h"
 #include "app/ResizeDlg.h"
 #include "ui/SequenceTestSupport.h"
@@ -54,7 +56,13 @@ TEST_F(WiringTest, AStartByTheHostProgramShowsNoTipAndNoOffer)
 TEST_F(WiringTest, VeryLargeImagesAreOfferedAReductionAndCappedInWidth)
 {
     Start();
-    ModalAnswerer<CResizeDlg> resize([](CResizeDlg* dialog) { dialog->accept(); });
+    // The offer reduces: proportions locked (no lock box), no enlarging.
+    ModalAnswerer<CResizeDlg> resize([](CResizeDlg* dialog) {
+        EXPECT_TRUE(dialog->m_bRestrict);
+        EXPECT_TRUE(GetDlgItem(dialog, CResizeDlg::kLockCheck)->isHidden());
+        EXPECT_EQ(ItemOf<QSlider>(dialog, CResizeDlg::kWidthSlider)->maximum(), 3000);
+        dialog->accept();
+    });
     struct Case {
         int w, h;
         bool askResize;
@@ -129,4 +137,29 @@ TEST_F(WiringTest, TheFirstThreeImagesBringTheirHints)
         Generate(doc);
     EXPECT_EQ(doc->m_iCurrImage, 4);
     EXPECT_EQ(hints.answered, 3);
+}
+
+TEST_F(WiringTest, TheOpenDialogOffersTheSixFiltersFromReadextAndKeepsTheChosenOne)
+{
+    Start();
+    const std::string png = sandbox.dir.file("shot.png");
+    CDADC picture(SIZE(40, 30));
+    ASSERT_TRUE(picture.WriteImageFile(png.c_str()));
+    app.SetReadExt(2);
+    QStringList offered;
+    QString preselected;
+    ModalAnswerer<CBmpDialog> open([&](CBmpDialog* dialog) {
+        offered = dialog->nameFilters();
+        preselected = dialog->selectedNameFilter();
+        dialog->selectNameFilter(offered.value(4));
+        dialog->selectFile(QString::fromStdString(png));
+        dialog->accept();
+    });
+    ASSERT_TRUE(app.RealImportBmp(nullptr));
+    ASSERT_EQ(offered.size(), 6);
+    EXPECT_TRUE(offered[0].startsWith("Bitmap (*.BMP")) << offered[0].toStdString();
+    EXPECT_TRUE(offered[5].startsWith("All Files (*.PNG")) << offered[5].toStdString();
+    EXPECT_FALSE(offered.join(' ').contains("*.jpeg", Qt::CaseInsensitive));
+    EXPECT_EQ(preselected, offered[2]);
+    EXPECT_EQ(app.GetReadExt(), 4);
 }

@@ -44,11 +44,14 @@ public:
         args->pdcFil->m_pDC->FillSolidRect(0, 0, gFilterSize.cx, gFilterSize.cy, colour);
         return true;
     }
-    void ParamIO(FILE*, int) override {}
-    bool IsEqualSettings(const CFlatEffect& o) const { return m_iShade == o.m_iShade && m_bFail == o.m_bFail; }
 
     int m_iShade = 0;
     bool m_bFail = false;
+
+    static constexpr SettingDecl<CFlatEffect> kSettings[] = {
+        setting::Int("m_iShade", &CFlatEffect::m_iShade),
+        setting::Flag("m_bFail", &CFlatEffect::m_bFail),
+    };
 
     static inline SIZE gInputSize;
     static inline SIZE gFilterSize;

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/ui/EffectDlg.h"
 #include "engine/ui/HlsRgb.h"
+#include "app/VectorOptionsDlg.h"
 #include "imaging/Random.h"
 #include "ui/SequenceTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -482,6 +485,45 @@ TEST_F(SequenceTest, SaveVectorsRendersTheEntryAgainIntoTheFileAndAddsNothing)
     EXPECT_FALSE(fs::exists(folder / "picture.ai"));
     EXPECT_EQ(app.GetVectorExt(), 1);
     (void)frame;
+}
+
+TEST_F(SequenceTest, SaveVectorsAsksForTheFileAndForAnEpsFilesBorder)
+{
+    CMainFrame* frame = Start();
+    CVaristFilterDoc* doc = Open("Road.bmp", 64, 48);
+    ASSERT_NE(doc, nullptr);
+    doc->m_FilSpec.m_pFilter.reset(new CLineEffect);
+    Generate(doc);
+
+    // The border is asked for an EPS file only.
+    const struct {
+        const char* name;
+        bool asksBorder;
+    } cases[] = {{"road.eps", true}, {"road.ps", false}};
+    for (const auto& c : cases) {
+        const std::string path = sandbox.dir.file(c.name);
+        ModalAnswerer<QFileDialog> files([&path](QFileDialog* dialog) {
+            dialog->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ModalAnswerer<CVecOpDlg> options([](CVecOpDlg* dialog) {
+            TypeText(ItemOf<QLineEdit>(dialog, CVecOpDlg::kBorderEdit), "10");
+            dialog->accept();
+        });
+        ASSERT_TRUE(frame->ExecuteCommand(ID_SAVE_VECTORS)) << c.name;
+        FinishRender();
+        EXPECT_EQ(files.answered, 1) << c.name;
+        EXPECT_EQ(options.answered, c.asksBorder ? 1 : 0) << c.name;
+        const std::string text = ReadWholeFile(path);
+        EXPECT_NE(text.find("lineto stroke"), std::string::npos) << c.name;
+        EXPECT_DOUBLE_EQ(app.GetVecBorderPercent(), 10.0) << c.name;
+    }
+    // The EPS file's box is the drawing's with the border around it.
+    const std::string eps = ReadWholeFile(sandbox.dir.file("road.eps"));
+    EXPECT_NE(eps.find("%%BoundingBox: -"), std::string::npos);
+    EXPECT_EQ(app.GetVectorExt(), 0);  // the last file was PostScript
+    EXPECT_EQ(doc->GetEntryCount(), 2);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
 }
 
 TEST_F(SequenceTest, ImageQualityRendersTheEntryAtTheNewLevelOrTakesItFromTheCache)

@@ -1,0 +1,107 @@
+#include "effects/Balla.h"
+
+#include <cmath>
+
+#include "engine/ApplyStart.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/FieldBands.h"
+#include "engine/helpers/Phrases.h"
+#include "engine/helpers/Points.h"
+#include "engine/helpers/Strokes.h"
+#include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/PsOp.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CBalla> gRegistrar;
+
+// The input's pixel; outside the picture the platform's invalid colour,
+// whose colour bytes all read as white.
+COLORREF InputColorAt(const CDADC* input, int x, int y)
+{
+    return input->m_pDC->GetPixel(x, y) & 0xFFFFFF;
+}
+
+}  // namespace
+
+void CBalla::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_Bkg.Randomize(1.0, 25, 70);
+    m_Bkg.m_RippleFreq = 0.0;
+    m_iNumArcs = RandomIntBetween(kMaxArcs / 2, kMaxArcs);
+    m_ArcThickness = RandomReal(0.5, 5.0);
+    m_Radius = RandomReal(5.0, 25.0);
+    m_ColorVar = RandomReal(0.0, 0.5 / 3.0);
+    m_DegsAngle = RandomReal(5.0, 45.0);
+}
+
+bool CBalla::Apply(CFilterArgs* args)
+{
+    const ApplyStart start(args);
+    if (!start)
+        return false;
+    SetPercent(start.progress, 0, 10, 100, "Giacomo...");
+    DrawBackground(start.filter, start.input, m_Bkg);
+
+    const int numArcs = m_iNumArcs;
+    for (int i = 0; i < numArcs; ++i) {
+        DrawArc(start.input, start.filter->m_pDC, &args->psOp, start.scale);
+        if (bAbort)
+            break;
+        SetPercent(start.progress, 10, 100, i * 100 / numArcs);
+    }
+    SetPercent(start.progress, 0, 100, 101, "");
+    return !bAbort;
+}
+
+void CBalla::DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const
+{
+    const SIZE size = input->GetSize();
+    const int cx = RandomInt(0, size.cx - 1);
+    const int cy = RandomInt(0, size.cy - 1);
+    const double D = PercentOfDiagonal(m_Radius, size);
+    const double r = RandomReal(0.8 * D, 1.2 * D);
+    const double a0 = RandomReal(0.0, kFullTurn);
+    const double span = DegToRad(RandomReal(0.8 * m_DegsAngle, 1.2 * m_DegsAngle));
+    const double T = PercentOfDiagonal(m_ArcThickness, size);
+
+    const POINT p1(TruncToInt(std::cos(a0) * r) + cx, TruncToInt(std::sin(a0) * r) + cy);
+    const POINT p2(TruncToInt(std::cos(a0 + span) * r) + cx, TruncToInt(std::sin(a0 + span) * r) + cy);
+    const COLORREF c1 = RandomColorVariation(InputColorAt(input, p1.x, p1.y), m_ColorVar);
+    const COLORREF c2 = RandomColorVariation(InputColorAt(input, p2.x, p2.y), m_ColorVar);
+    const double dx = p1.x - p2.x;
+    const double dy = p1.y - p2.y;
+    const int n = TruncToInt(std::sqrt((dx * dx + dy * dy) / 2.0)) + 2;
+
+    ps->SetLineWidth(4.0 * A);
+    // One pen, made again for each colour and selected (selection copies it).
+    CPen pen;
+    CPen* previous = nullptr;
+    for (int k = 0; k < n; ++k) {
+        const double t = static_cast<double>(k) / (n - 1);
+        const COLORREF colour = MixColors(t, c2, c1);
+        const double g = k * span / (n - 1) + a0;
+        const double cosG = std::cos(g);
+        const double sinG = std::sin(g);
+        const int x1 = (TruncToInt(cosG * r) + cx) * A;
+        const int y1 = (TruncToInt(sinG * r) + cy) * A;
+        const double L = (std::sin(3.0 * g) + 1.0) * T;
+        const int x2 = TruncToInt((cosG * (r + L) + cx) * A);
+        const int y2 = TruncToInt((sinG * (r + L) + cy) * A);
+        pen.CreatePen(PS_SOLID, 3 * A, colour);
+        CPen* old = dc->SelectObject(&pen);
+        if (k == 0)
+            previous = old;
+        dc->MoveTo(x1, y1);
+        dc->LineTo(x2, y2);
+        ps->SetColor(colour);
+        ps->WriteLine(x1, y1, x2, y2);
+    }
+    dc->SelectObject(previous);
+}

@@ -1,0 +1,154 @@
+#include "effects/Fur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ApplyStart.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/Pooled.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/FieldBands.h"
+#include "engine/helpers/ForceField.h"
+#include "engine/helpers/Leaves.h"
+#include "engine/helpers/Points.h"
+#include "engine/helpers/Strokes.h"
+#include "imaging/ColorHelpers.h"
+#include "imaging/DADC.h"
+#include "imaging/Polygon.h"
+#include "imaging/PsOp.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+
+namespace {
+
+const CFilterRegistrar<CFur> gRegistrar;
+
+struct FurColors {
+    COLORREF spot1, spot2, main1, main2;
+};
+
+// The chooser's colour sets, by RandomInt(1, 4) - 1.
+constexpr FurColors kFurColors[4] = {
+    {RGB(173, 174, 178), RGB(20, 18, 19), RGB(81, 75, 77), RGB(148, 148, 148)},
+    {RGB(132, 102, 100), RGB(239, 210, 142), RGB(59, 73, 74), RGB(119, 118, 124)},
+    {RGB(46, 41, 45), RGB(154, 83, 53), RGB(95, 57, 44), RGB(209, 208, 213)},
+    {RGB(41, 42, 46), RGB(222, 215, 134), RGB(194, 176, 76), RGB(200, 117, 49)},
+};
+
+struct Extents {
+    double x0, y0, x1, y1;
+    bool Holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// The staggered grid of irregular spots, in input pixels.
+std::vector<CPolygon> MakeSpots(int W, int H, int nx)
+{
+    const int ny = H * nx / W;
+    const double d = static_cast<double>(W) / (nx - 1);
+    const double R = static_cast<double>(W) / (nx + 1) / 2.0;
+    const double j = d / 3.0;
+    std::vector<CPolygon> spots;
+    spots.reserve(static_cast<size_t>(nx) * std::max(ny, 0));
+    for (int k = 0; k < nx; ++k) {
+        const double offset = k % 2 ? d / 2.0 : 0.0;
+        for (int l = 0; l < ny; ++l) {
+            const double cx = k * d + RandomReal(-j / 2.0, j / 2.0);
+            const double cy = l * d + offset + RandomReal(-j / 2.0, j / 2.0);
+            CPolygon& spot = spots.emplace_back();
+            spot.SetClosed(true);
+            const int n = RandomInt(7, 10);
+            for (int m = 0; m < n; ++m) {
+                const double distance = R + RandomReal(-j / 16.0, j / 16.0);
+                const double angle = m * kFullTurn / n + RandomReal(-kHalfTurn / 14.0, kHalfTurn / 14.0);
+                spot.AddVertexXYZ(cx + distance * std::cos(angle), cy + distance * std::sin(angle), 0.0);
+            }
+        }
+    }
+    return spots;
+}
+
+}  // namespace
+
+void CFur::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    m_iNumXTiles = RandomInt(4, 10);
+    m_iFurriness = RandomInt(8000, 15000);
+    m_Length = RandomReal(2.75, 5.0);
+    m_Thickness = RandomReal(0.01, 0.255);
+    m_Bkg.m_eImageType = CBkg::kDesign;
+    m_Bkg.m_Geom = CBkg::kFlat;
+    m_Bkg.m_Col1 = RGB(128, 0, 0);
+    const FurColors& set = kFurColors[RandomInt(1, 4) - 1];
+    m_colSpot1 = set.spot1;
+    m_colSpot2 = set.spot2;
+    m_colMain1 = set.main1;
+    m_colMain2 = set.main2;
+}
+
+bool CFur::Apply(CFilterArgs* args)
+{
+    const ApplyStart start(args);
+    if (!start)
+        return false;
+    const int a = start.scale;
+    const int W = start.size.cx;
+    const int H = start.size.cy;
+    SetPercent(start.progress, 0, 10, 100, "Furry furring...");
+    const PooledField field(CreateForceField(start.input, &args->m_HsvColor));
+    if (!field)
+        return false;
+    DrawBackground(start.filter, start.input, m_Bkg);
+
+    // Kept in range: a single column would divide the spacing by zero.
+    const std::vector<CPolygon> spots = MakeSpots(W, H, Accepted(&CFur::m_iNumXTiles));
+    // Each spot's extents: most hairs miss most spots, and the box says so
+    // without walking the outline.
+    std::vector<Extents> boxes;
+    boxes.reserve(spots.size());
+    for (const CPolygon& spot : spots)
+        boxes.push_back({spot.GetMin(0), spot.GetMin(1), spot.GetMax(0), spot.GetMax(1)});
+    SetPercent(start.progress, 0, 15, 100, "Furrrrrr...");
+    const double len = PercentOfDiagonal(m_Length, start.filter->GetSize());
+    const double thick = PercentOfDiagonal(m_Thickness, start.filter->GetSize());
+    const int hairs = m_iFurriness;
+    for (int i = 0; i < hairs; ++i) {
+        const double x = RandomReal(-1.0, W);
+        const double y = RandomReal(-1.0, H);
+        bool inSpot = false;
+        for (size_t k = 0; k < spots.size() && !inSpot; ++k)
+            inSpot = boxes[k].Holds(x, y) && spots[k].IsPointInsideXY(x, y);
+        const COLORREF c1 = inSpot ? m_colSpot1 : m_colMain1;
+        const COLORREF c2 = inSpot ? m_colSpot2 : m_colMain2;
+        // Hairs start up to a pixel beyond the edges: the nearest pixel's
+        // intensity (std::clamp, as a one-pixel picture has a single one).
+        const int vx = std::clamp(TruncToInt(x), 0, W - 1);
+        const int vy = std::clamp(TruncToInt(y), 0, H - 1);
+        const int v = GetForceFieldAt(field.get(), vx, vy, &start.size);
+        DrawFurHair(start.filter->m_pDC, &args->psOp, a * x, a * y, len, thick, MixColors(v / 255.0, c1, c2));
+        SetPercent(start.progress, 15, 100, i * 100 / hairs);
+        if (bAbort)
+            break;
+    }
+    SetPercent(start.progress, 0, 100, 101, "");
+    return !bAbort;
+}
+
+void DrawFurHair(CDC* dc, CPsOp* ps, double x, double y, double len, double thick, COLORREF colour)
+{
+    const double r = RandomReal(0.8 * len, 1.2 * len);
+    const double a1 = RandomReal(kHalfTurn / 6.0, kHalfTurn / 5.0);
+    const double a2 = RandomReal(-kHalfTurn / 5.0, -kHalfTurn / 6.0);
+    const RECT box(TruncToInt(x - 2.0 * r), TruncToInt(y - r), TruncToInt(x), TruncToInt(y + r));
+    const POINT from(TruncToInt(x - r + r * std::cos(a1)), TruncToInt(y + r * std::sin(a1)));
+    const POINT to(TruncToInt(x - r + r * std::cos(a2)), TruncToInt(y + r * std::sin(a2)));
+    CPen pen(PS_SOLID, TruncToInt(thick), RandomColorVariation(colour, 0.1));
+    CPen* previous = dc->SelectObject(&pen);
+    dc->Arc(&box, from, to);
+    dc->SelectObject(previous);
+    ps->SetColor(colour);
+    ps->SetLineWidth(thick);
+    ps->Arc(&box, &from, &to);
+}

@@ -1,0 +1,67 @@
+// The loop of a pixel effect that paints every input pixel from its own
+// neighbourhood: column bands of the input, each painted row by row as
+// blocks of the filter canvas, with progress lo..hi after every column and
+// a stop after the column (band) it was raised in.
+#pragma once
+
+#include "engine/helpers/PixelBlocks.h"
+#include "imaging/DADC.h"
+#include "imaging/Progress.h"
+
+#include <utility>
+
+// paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
+// blocks of input row y from column x0 on (input pixels three bytes apart,
+// blocks RightStep apart). The text (null: none) goes with every progress
+// call. False when stopped.
+template <class PaintRow>
+bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                       const char* text, PaintRow&& paintRow)
+{
+    const int w = input.Width();
+    auto paintBand = [&](int x0, int x1) {
+        PaintBandRows(input, canvas, x0, x1,
+                      [&](int y, const BYTE* in, BYTE* block, int count) { paintRow(x0, y, in, block, count); });
+    };
+    ForEachColumnBand(w, paintBand, [&](int x) {
+        SetPercent(progress, lo, hi, x * 100 / w, text);
+        return !bAbort;
+    });
+    return !bAbort;
+}
+
+// Paints every pixel in the colour of its level in the field (width x
+// height bytes, row by row), progress lo..hi with the text.
+inline bool PaintFieldLevels(const CDADC& input, const CBlockCanvas& canvas, const BYTE* field,
+                             const LevelColorTable& colours, ProgressValue* progress, int lo, int hi, const char* text)
+{
+    const int w = input.Width();
+    return PaintPixelColumns(input, canvas, progress, lo, hi, text,
+                             [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+                                 const BYTE* levels = field + static_cast<size_t>(y) * w + x0;
+                                 for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+                                     const BYTE* c = colours.bgr[levels[i]];
+                                     canvas.PutTopRow(block, c[0], c[1], c[2]);
+                                 }
+                             });
+}
+
+// A colour mapping that remembers its last answer: neighbouring pixels
+// often share a colour, and the mapping is dear.
+template <class Map> class LastColorCache {
+public:
+    explicit LastColorCache(Map map) : m_Map(std::move(map)) {}
+    COLORREF operator()(COLORREF c)
+    {
+        if (c != m_Last) {
+            m_Last = c;
+            m_Answer = m_Map(c);
+        }
+        return m_Answer;
+    }
+
+private:
+    Map m_Map;
+    COLORREF m_Last = CLR_INVALID;
+    COLORREF m_Answer = 0;
+};
