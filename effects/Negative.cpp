@@ -27,7 +27,7 @@ bool CNegative::Apply(CFilterArgs* args)
     const ApplyStart start(args);
     if (!start)
         return false;
-    // Measured against the effect's own selection, not the specification's.
+    // Measured against the effect's own selection, not the render settings' HSV block.
     const PooledField field(CreateForceField(start.input, &m_HsvColor));
     if (!field)
         return false;

@@ -1,6 +1,6 @@
 // What the effects that compute one colour per input pixel share (those
 // whose class declares kPixelEffect): at 2x they draw the 1x picture in
-// 2 x 2 blocks; their random settings leave the specification's HSV block
+// 2 x 2 blocks; their random settings leave the render settings' HSV block
 // alone; settings set in code far outside their ranges still render.
 #include <gtest/gtest.h>
 

@@ -120,7 +120,7 @@ TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly
         EXPECT_EQ(ItemOf<QLabel>(d, preview.m_iTitleId)->text().toStdString(),
                   row.szClickTitle ? row.szClickTitle : "Preview");
         EXPECT_TRUE(d->Working().IsEqual(AsTheDialogHoldsIt(*spec.GetFilter()).get()))
-            << "the working copy is not the specification's";
+            << "the working copy is not the one the dialog was opened with";
 
         preview.GetFrame()->grab();
         EXPECT_EQ(preview.GetRenderCount(), 1);
