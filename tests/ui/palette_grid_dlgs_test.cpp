@@ -12,6 +12,7 @@
 
 #include "effects/ui/ColReductDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
+#include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
 #include "engine/ui/PaletteGridControl.h"
 #include "support/TestSupport.h"
@@ -127,5 +128,36 @@ TEST(PaletteGridDlgs, StubbleBrushEditsOnDoubleClickAndOffersPresetsForThePalett
     ASSERT_TRUE(spec.DoChangeParamsDlg());
     EXPECT_EQ(effect->m_eColSrc, CStubbleBrush::kFromPalette);
     EXPECT_EQ(effect->m_Colors[7], RGB(51, 51, 51));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// Textured: the texture list shows the shipped "Texture" pictures with the
+// effect's one selected, a choice there names the texture, and a click on a
+// cell of the 5 x 5 grid edits that crayon.
+TEST(PaletteGridDlgs, TexturedChoosesTheTextureAndEditsCrayonsOnAClick)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CTextured::kType, true);
+    auto* effect = static_cast<CTextured*>(spec.GetFilter());
+
+    WhenModalOpens<CCrayonDlg>([&](CCrayonDlg* d) {
+        auto* textures = ItemOf<QComboBox>(d, CCrayonDlg::IDC_TEXTURE);
+        ASSERT_EQ(textures->count(), 3);
+        EXPECT_EQ(textures->currentText(), "Texture-1");
+        textures->setCurrentIndex(2);
+        emit textures->activated(2);
+        EXPECT_STREQ(d->m_Work.m_szTexture, "Texture-3");
+
+        QWidget* frame = d->Item(CCrayonDlg::IDC_COLORFRM);
+        ChooseInColourDialog(QColor(7, 8, 9));
+        Press(frame, CellCentre(frame, 5, 24));
+        EXPECT_EQ(d->m_Work.m_Palette[24], RGB(7, 8, 9));
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_STREQ(effect->m_szTexture, "Texture-3");
+    EXPECT_EQ(effect->m_Palette[24], RGB(7, 8, 9));
     EXPECT_TRUE(boxes.messages.empty());
 }
