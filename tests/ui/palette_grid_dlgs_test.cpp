@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/ui/CharcoalSketchDlg.h"
 #include "effects/ui/ColReductDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
@@ -159,5 +160,27 @@ TEST(PaletteGridDlgs, TexturedChoosesTheTextureAndEditsCrayonsOnAClick)
     ASSERT_TRUE(spec.DoChangeParamsDlg());
     EXPECT_STREQ(effect->m_szTexture, "Texture-3");
     EXPECT_EQ(effect->m_Palette[24], RGB(7, 8, 9));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// Charcoal Sketch lists the "Charcoal" textures only, with its own selected.
+TEST(PaletteGridDlgs, CharcoalSketchListsTheCharcoalTextures)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CCharcoalSketch::kType, true);
+    auto* effect = static_cast<CCharcoalSketch*>(spec.GetFilter());
+
+    WhenModalOpens<CCharcoalSketchDlg>([&](CCharcoalSketchDlg* d) {
+        auto* textures = ItemOf<QComboBox>(d, CCharcoalSketchDlg::IDC_TEXTURE);
+        ASSERT_EQ(textures->count(), 2);
+        EXPECT_EQ(textures->currentText(), "Charcoal-Type-I");
+        textures->setCurrentIndex(1);
+        emit textures->activated(1);
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_STREQ(effect->m_szTexture, "Charcoal-Type-II");
     EXPECT_TRUE(boxes.messages.empty());
 }
