@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/ui/LightEllipseDlg.h"
+#include "effects/ui/StarFlashDlg.h"
 #include "engine/FilSpec.h"
 #include "support/TestSupport.h"
 #include "ui/PreviewClickSupport.h"
@@ -16,6 +17,14 @@ TEST(LightClickDlgs, AClickPutsTheCentreWhereTheUserClicked)
             EXPECT_NEAR(dialog.m_Work.m_Center.x, 1.0, 0.05);
             EXPECT_NEAR(dialog.m_Work.m_Center.y, 1.0, 0.05);
             EXPECT_EQ(dialog.m_Work.m_Center.z, 0.0);
+        });
+    }
+    {
+        SCOPED_TRACE("Star Flash");
+        ClickPreviewBottomRight<CStarFlashDlg>([](CStarFlashDlg& dialog) {
+            EXPECT_NEAR(dialog.m_Work.m_Pos.x, 1.0, 0.05);
+            EXPECT_NEAR(dialog.m_Work.m_Pos.y, 1.0, 0.05);
+            EXPECT_EQ(dialog.m_Work.m_Pos.z, 0.0);
         });
     }
 }
