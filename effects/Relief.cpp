@@ -10,7 +10,6 @@
 #include "engine/helpers/Contour.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
-#include "engine/helpers/Points.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
@@ -144,23 +143,12 @@ bool CRelief::Apply(CFilterArgs* args)
     SetStatusText("Snowing...");
 
     if (!bAbort && m_bContours) {
-        const SIZE reduced = GetReducedSize(&start.size, 2);
-        const PooledField small(CreateResizedForceField(field.get(), &start.size, &reduced));
+        SIZE reduced{};
+        const PooledField small(CreateContourField(field.get(), start.size, 2, &reduced));
         if (small) {
-            CContourRequest request;
-            request.pField = small.get();
-            request.iWidth = reduced.cx;
-            request.iHeight = reduced.cy;
-            request.dFirstLevel = kContourStep;
-            request.dLevelStep = kContourStep;
-            request.iScale = scale;
-            request.pDC = filter.m_pDC;
-            request.iCanvasWidth = filter.Width();
-            request.iCanvasHeight = filter.Height();
-            request.iProgressLow = 80;
-            request.iProgressHigh = 100;
-            request.pProgress = progress;
-            request.iStyle = kContourRelief;
+            CContourRequest request = MakeContourRequest(kContourRelief, small.get(), reduced, kContourStep,
+                                                         kContourStep, filter.m_pDC, filter.GetSize(), scale,
+                                                         progress, 80, 100);
             request.relief.colBelow = ScaleColor(m_colWater, 0.66);
             request.relief.colBetween = RGB(100, 100, 120);
             request.relief.colAbove = RGB(190, 190, 255);
