@@ -10,6 +10,7 @@
 
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ContourLabels.h"
+#include "engine/helpers/ForceField.h"
 #include "engine/helpers/Points.h"
 #include "engine/helpers/SavedDcState.h"
 #include "imaging/ColorHelpers.h"
@@ -646,4 +647,33 @@ void DrawContours(const CContourRequest* request)
         painter.DrawLine(level, points, count);
     };
     ContourTracer(*request, draw).Run();
+}
+
+BYTE* CreateContourField(const BYTE* field, const SIZE& size, int factor, SIZE* reduced)
+{
+    *reduced = GetReducedSize(&size, factor);
+    if (reduced->cx < 20 || reduced->cy < 20)
+        return nullptr;
+    return CreateResizedForceField(field, &size, reduced);
+}
+
+CContourRequest MakeContourRequest(int style, const BYTE* field, const SIZE& fieldSize, double firstLevel,
+                                   double levelStep, CDC* dc, const SIZE& canvasSize, int scale,
+                                   ProgressValue* progress, int low, int high)
+{
+    CContourRequest request;
+    request.pField = field;
+    request.iWidth = fieldSize.cx;
+    request.iHeight = fieldSize.cy;
+    request.dFirstLevel = firstLevel;
+    request.dLevelStep = levelStep;
+    request.iScale = scale;
+    request.pDC = dc;
+    request.iCanvasWidth = canvasSize.cx;
+    request.iCanvasHeight = canvasSize.cy;
+    request.iProgressLow = low;
+    request.iProgressHigh = high;
+    request.pProgress = progress;
+    request.iStyle = style;
+    return request;
 }

@@ -79,6 +79,18 @@ struct CContourRequest {
     const CPsycheContourStyle* pPsyche = nullptr;
 };
 
+// The map to trace: the field reduced by factor (GetReducedSize) into a
+// force-field buffer the caller gives back. Null, without the error a
+// refused resize reports, when a side of the reduced size is under 20 (the
+// picture is too small to trace), and null when no buffer can be had.
+BYTE* CreateContourField(const BYTE* field, const SIZE& size, int factor, SIZE* reduced);
+
+// A request of the style over the whole canvas (scale times the map's
+// picture), with levels first, first + step, ... and the progress range.
+CContourRequest MakeContourRequest(int style, const BYTE* field, const SIZE& fieldSize, double firstLevel,
+                                   double levelStep, CDC* dc, const SIZE& canvasSize, int scale,
+                                   ProgressValue* progress, int low, int high);
+
 // Traces and draws; reports progress over the request's range and stops after
 // the level during which bAbort is raised.
 void DrawContours(const CContourRequest* request);
