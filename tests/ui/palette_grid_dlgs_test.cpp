@@ -12,6 +12,7 @@
 
 #include "effects/ui/CharcoalSketchDlg.h"
 #include "effects/ui/ColReductDlg.h"
+#include "effects/ui/CrossStitchDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -47,7 +48,36 @@ void ChooseInColourDialog(QColor colour)
     });
 }
 
+// Opens the dialog of Dlg, clicks cell `cell` of its root x root grid
+// (frame frameId), answers the colour dialog and checks that OK gives the
+// effect's palette the new colour.
+template <class Dlg, class Effect>
+void ExpectAClickEditsTheCell(int frameId, int root, int cell, COLORREF* (*palette)(Effect&))
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(Effect::kType, true);
+    auto* effect = static_cast<Effect*>(spec.GetFilter());
+    WhenModalOpens<Dlg>([&](Dlg* d) {
+        QWidget* frame = d->Item(frameId);
+        ChooseInColourDialog(QColor(11, 22, 33));
+        Press(frame, CellCentre(frame, root, cell));
+        EXPECT_EQ(palette(d->m_Work)[cell], RGB(11, 22, 33));
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_EQ(palette(*effect)[cell], RGB(11, 22, 33));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
 }  // namespace
+
+TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
+{
+    ExpectAClickEditsTheCell<CCrossDlg, CCrossStitch>(CCrossDlg::IDC_COLORFRM, 5, 12,
+                                                      [](CCrossStitch& e) { return e.m_Palette; });
+}
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
 {
