@@ -13,6 +13,7 @@
 #include "effects/ui/CharcoalSketchDlg.h"
 #include "effects/ui/ColReductDlg.h"
 #include "effects/ui/CrossStitchDlg.h"
+#include "effects/ui/DitsiesDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -77,6 +78,8 @@ TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
 {
     ExpectAClickEditsTheCell<CCrossDlg, CCrossStitch>(CCrossDlg::IDC_COLORFRM, 5, 12,
                                                       [](CCrossStitch& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CDitDlg, CDitsies>(CDitDlg::IDC_COLORFRM, 4, 15,
+                                                [](CDitsies& e) { return e.m_Palette; });
 }
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
