@@ -14,6 +14,7 @@
 #include "effects/ui/ColReductDlg.h"
 #include "effects/ui/CrossStitchDlg.h"
 #include "effects/ui/DitsiesDlg.h"
+#include "effects/ui/EthnicDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -80,6 +81,8 @@ TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
                                                       [](CCrossStitch& e) { return e.m_Palette; });
     ExpectAClickEditsTheCell<CDitDlg, CDitsies>(CDitDlg::IDC_COLORFRM, 4, 15,
                                                 [](CDitsies& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CEthnicDlg, CEthnic>(CEthnicDlg::IDC_COLORFRM, 5, 6,
+                                                  [](CEthnic& e) { return e.m_Palette; });
 }
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
