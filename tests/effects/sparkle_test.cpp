@@ -10,6 +10,7 @@
 #include "imaging/DadcPool.h"
 #include "imaging/Logger.h"
 #include "imaging/Random.h"
+#include "support/DxfShapeFiles.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -19,19 +20,7 @@ namespace {
 const bool gPinned = PinReferencePicture(CSparkle::kType, 0x68d176e7e3145175, 0xd4e4da21c28c3d53);
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-const std::string kShippedShapes = std::string(VARIST_SOURCE_DATA_DIR) + "/ReadOnlyData/DxfFiles";
-
-// A DXF drawing of the given polylines (each a list of x, y pairs).
-std::string DrawingOf(const std::vector<std::vector<double>>& plines)
-{
-    std::string text = "0\nSECTION\n2\nENTITIES\n";
-    for (const auto& pline : plines) {
-        text += "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(pline.size() / 2) + "\n70\n1\n";
-        for (size_t i = 0; i + 1 < pline.size(); i += 2)
-            text += "10\n" + std::to_string(pline[i]) + "\n20\n" + std::to_string(pline[i + 1]) + "\n";
-    }
-    return text + "0\nENDSEC\n0\nEOF\n";
-}
+const std::string kShippedShapes = ShippedDxfDir();
 
 const std::vector<double> kDiamond = {0.5, 0.0, 0.0, 0.5, -0.5, 0.0, 0.0, -0.5};
 
@@ -81,7 +70,7 @@ private:
 
 TEST_F(SparkleTest, SparklesAreOpaqueAtTheirCentreAndFadeTowardsTheirRim)
 {
-    Write("SPARKLE-DIAMOND.DXF", DrawingOf({kDiamond}));
+    Write("SPARKLE-DIAMOND.DXF", DxfDrawingOf({kDiamond}));
     sparkle.m_iNumSparkles = 1;
     sparkle.m_DiamPcent = 15.0;
     for (int scale : {1, 2}) {
@@ -123,8 +112,8 @@ TEST_F(SparkleTest, UnusableShapeFilesAreSkippedWithOneMessageEach)
         const char* message;
     };
     const Case cases[] = {
-        {"two polylines", DrawingOf({kDiamond, kDiamond}), "should only contain one polyline object"},
-        {"too big", DrawingOf({{2.0, 0.0, 0.0, 2.0, -2.0, 0.0}}), "The dxf file is too big"},
+        {"two polylines", DxfDrawingOf({kDiamond, kDiamond}), "should only contain one polyline object"},
+        {"too big", DxfDrawingOf({{2.0, 0.0, 0.0, 2.0, -2.0, 0.0}}), "The dxf file is too big"},
         {"not a drawing", "this is not DXF\n", "has 0 objects"},
     };
     sparkle.m_iNumSparkles = 20;
