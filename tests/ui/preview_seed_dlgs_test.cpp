@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/ui/CompositeImageDlg.h"
+#include "effects/ui/SnowDlg.h"
 #include "effects/ui/SparkleDlg.h"
 #include "engine/FilSpec.h"
 #include "support/TestSupport.h"
@@ -59,5 +60,9 @@ TEST(PreviewSeedDlgs, RandomStepsThePreviewThroughItsSeedsAndOkKeepsTheOneShown)
     {
         SCOPED_TRACE("Sparkle");
         StepThroughTheSeeds<CSparkleDlg>(CSparkleDlg::kPreviewSeeds, "Randomize Positions");
+    }
+    {
+        SCOPED_TRACE("Snow");
+        StepThroughTheSeeds<CSnowDlg>(CSnowDlg::kPreviewSeeds, "Randomise");
     }
 }
