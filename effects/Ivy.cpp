@@ -50,8 +50,6 @@ bool CIvy::Apply(CFilterArgs* args)
     if (!field)
         return false;
     SetPercent(progress, 0, 10, 100);
-    unsigned histogram[256];
-    MakeForceFieldHistogram(histogram, field.get(), &start.size);
 
     if (m_bBkgIsWall) {
         SetStatusText("Laying bricks...");
@@ -63,21 +61,10 @@ bool CIvy::Apply(CFilterArgs* args)
 
     CIvyNoderFunc noder(m_colLeafFill, m_colLeafLine, m_LeafSizePcent, &start.size, start.scale);
     CIvyLinerFunc liner(m_colLeafFill, m_colLeafLine, m_LeafSizePcent, &start.size);
-    int threshold = 128;
-    if (!GetHistogramMidLevel(&threshold, histogram))
-        threshold = GetTopPercentLevel(static_cast<unsigned>(m_iAreaPcent), histogram);
-
-    CNodeNetworkParams params;
-    params.pField = field.get();
-    params.size = start.size;
-    params.iThreshold = threshold;
-    params.dAreaPcent = 1.0;
-    params.uNodeTarget = static_cast<unsigned>(m_iNumNodes);
-    params.uLinksPerNode = 4;
-    params.iGridType = kCircularNetworkGrid;
+    CNodeNetworkParams params = MakeRingNetworkParams(field.get(), start.size, static_cast<unsigned>(m_iAreaPcent),
+                                                      static_cast<unsigned>(m_iNumNodes), 4, progress);
     params.pLiner = &liner;
     params.pNoder = &noder;
-    params.pProgress = progress;
     params.szStatus[0] = "Ivy growth...";
     params.szStatus[1] = "Ivy trail...";
     params.szStatus[2] = "Ivy crawl...";
