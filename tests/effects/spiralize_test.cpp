@@ -5,6 +5,7 @@
 #include "effects/Spiralize.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
+#include "support/CanvasColourCount.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -23,14 +24,6 @@ protected:
     MessageRecorder boxes;
 };
 
-int Count(const CDADC& canvas, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            n += canvas.GetPixelClamped(x, y) == colour;
-    return n;
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ TEST_F(SpiralizeTest, EachShapeStandsOnItsCornersAboutThePoint)
     CDADC none(40, 40, kGround);
     DrawSpiralShape(none.m_pDC, 20, 20, kFill, kEdge, true, 0, SPIRAL_MIXED);
     EXPECT_EQ(NextRandom(), next);
-    EXPECT_EQ(Count(none, kGround), 1600);
+    EXPECT_EQ(CountCanvasColour(none, kGround), 1600);
 }
 
 TEST_F(SpiralizeTest, EveryArmStartsAtTheCentreAndTinyShapesLeaveTheBackground)
@@ -95,14 +88,14 @@ TEST_F(SpiralizeTest, EveryArmStartsAtTheCentreAndTinyShapesLeaveTheBackground)
     ASSERT_TRUE(centre.ok);
     EXPECT_EQ(centre.At(100, 60), kFill);
     EXPECT_EQ(centre.At(10, 10), kGround);
-    EXPECT_EQ(Count(centre.filter, kFill) + Count(centre.filter, kGround), 200 * 120);
+    EXPECT_EQ(CountCanvasColour(centre.filter, kFill) + CountCanvasColour(centre.filter, kGround), 200 * 120);
 
     // A shape 1 % of a 10 x 6 canvas's diagonal is 0 pixels wide.
     spiral.m_iNumShapesPerArm = 75;
     spiral.m_ShapeDiam = 1.0;
     const AppliedEffect tiny(spiral, CDADC(10, 6, kFill));
     ASSERT_TRUE(tiny.ok);
-    EXPECT_EQ(Count(tiny.filter, kGround), 60);
+    EXPECT_EQ(CountCanvasColour(tiny.filter, kGround), 60);
 }
 
 TEST_F(SpiralizeTest, ShapeNoneDrawsSquares)

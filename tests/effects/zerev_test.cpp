@@ -7,6 +7,7 @@
 #include "engine/helpers/ForceField.h"
 #include "imaging/DADC.h"
 #include "imaging/Utils.h"
+#include "support/CanvasColourCount.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -32,14 +33,6 @@ protected:
     CZerev zerev;
 };
 
-int Count(const CDADC& canvas, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            n += canvas.GetPixelClamped(x, y) == colour;
-    return n;
-}
 
 }  // namespace
 
@@ -98,16 +91,16 @@ TEST_F(ZerevTest, LinesBeyondTheEdgesTakeTheEndColoursAndThinPensStillDraw)
     const CDADC dark(200, 100, RGB(0, 0, 0));
     const AppliedEffect applied(zerev, dark);
     ASSERT_TRUE(applied.ok);
-    EXPECT_GT(Count(applied.filter, kTop), 0);
-    EXPECT_GT(Count(applied.filter, kBottom), 0);
+    EXPECT_GT(CountCanvasColour(applied.filter, kTop), 0);
+    EXPECT_GT(CountCanvasColour(applied.filter, kBottom), 0);
 
     // 100 lines on 40 rows: pen width 40 / 200 = 0, one-pixel lines.
     zerev.m_iNumLines = 100;
     const CDADC low(200, 40, RGB(0, 0, 0));
     const AppliedEffect thin(zerev, low);
     ASSERT_TRUE(thin.ok);
-    EXPECT_GT(Count(thin.filter, kTop), 0);
-    EXPECT_GT(Count(thin.filter, kGround), 0);
+    EXPECT_GT(CountCanvasColour(thin.filter, kTop), 0);
+    EXPECT_GT(CountCanvasColour(thin.filter, kGround), 0);
 
     // One line (set in code) would divide by zero: drawn as the fewest lines.
     zerev.m_iNumLines = 1;
