@@ -21,9 +21,11 @@
 #include "engine/EffectTable.h"
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
+#include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
+#include "imaging/Utils.h"
 #include "tests/support/PhotoLike.h"
 
 namespace {
@@ -96,6 +98,9 @@ void RegisterEffectBenchmarks()
 
 int main(int argc, char** argv)
 {
+    // The texture effects draw with the textures the program ships.
+    if (AppServices().m_csTextureDir.empty())
+        AppServices().m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
     RegisterEffectBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

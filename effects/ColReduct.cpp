@@ -10,6 +10,7 @@
 #include "engine/Pooled.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
+#include "engine/helpers/NearestColorCache.h"
 #include "engine/helpers/PixelBlocks.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
@@ -31,32 +32,6 @@ constexpr COLORREF kDefaultColors[CColReduct::kPaletteSize] = {
     RGB(42, 0, 255),    RGB(84, 0, 255),    RGB(127, 0, 255),   RGB(170, 0, 255),   RGB(212, 0, 255),
     RGB(255, 0, 255),   RGB(255, 0, 212),   RGB(255, 0, 170),   RGB(255, 0, 127),   RGB(255, 0, 84),
     RGB(0, 255, 255),
-};
-
-// Nearest palette colours of the colours met so far: photographs repeat
-// colours often, and a hit saves the scan of the palette.
-class CNearestCache {
-public:
-    CNearestCache(const COLORREF* palette, unsigned count) : m_pPalette(palette), m_iCount(count)
-    {
-        std::memset(m_Keys, 0xFF, sizeof m_Keys);
-    }
-    COLORREF Nearest(COLORREF colour)
-    {
-        const unsigned slot = (colour * 2654435761u) >> (32 - kBits);
-        if (m_Keys[slot] != colour) {
-            m_Keys[slot] = colour;
-            m_Values[slot] = FindNearestPaletteColor(m_pPalette, m_iCount, colour);
-        }
-        return m_Values[slot];
-    }
-
-private:
-    static constexpr int kBits = 14;
-    const COLORREF* m_pPalette;
-    unsigned m_iCount;
-    COLORREF m_Keys[1 << kBits];  // 0xFFFFFFFF: empty (no colour has it)
-    COLORREF m_Values[1 << kBits];
 };
 
 }  // namespace
@@ -107,7 +82,7 @@ bool CColReduct::Apply(CFilterArgs* args)
     // the palette.
     const auto count = static_cast<unsigned>(Accepted(&CColReduct::m_iNumColors));
     {
-        auto cache = std::make_unique<CNearestCache>(m_Colors, count);
+        auto cache = std::make_unique<CNearestColorCache>(m_Colors, count);
         for (int y = 0; y < h && !bAbort; ++y) {
             const BYTE* in = start.input->Row(y);
             BYTE* out = reduced->Row(y);

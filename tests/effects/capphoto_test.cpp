@@ -7,6 +7,7 @@
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -19,14 +20,6 @@ constexpr COLORREF kBorder = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-int CountColor(const AppliedEffect& applied, COLORREF colour, int top = 0)
-{
-    int n = 0;
-    for (int y = top; y < applied.filter.Height(); ++y)
-        for (int x = 0; x < applied.filter.Width(); ++x)
-            n += applied.At(x, y) == colour;
-    return n;
-}
 
 class CapPhotoTest : public ::testing::Test {
 protected:
@@ -61,7 +54,7 @@ TEST_F(CapPhotoTest, ThePhotoSitsInTheMiddleOfTheTableWithItsBorder)
         EXPECT_EQ(plain.At(25 * scale, 40 * scale), kWhite);
         EXPECT_EQ(plain.At(75 * scale - 1, 60 * scale - 1), kWhite);
         EXPECT_EQ(plain.At(75 * scale, 60 * scale), kTable);
-        EXPECT_EQ(CountColor(plain, kBorder), 0);
+        EXPECT_EQ(CountPixelsOf(plain.filter, kBorder), 0);
 
         // 10 percent of the photo's diagonal (64 x scale) is a border of 6 x scale.
         photo.m_BorderSizePcent = 10.0;
@@ -81,12 +74,12 @@ TEST_F(CapPhotoTest, AnEmptyCaptionWritesNothing)
     photo.m_TextHeightPcent = 12.0;
     const AppliedEffect captioned(photo, white, 1);
     ASSERT_TRUE(captioned.ok);
-    EXPECT_GT(CountColor(captioned, kBlack, 62), 20);
+    EXPECT_GT(CountPixelsOf(captioned.filter, kBlack, 62), 20);
 
     photo.m_szCaption[0] = '\0';
     const AppliedEffect bare(photo, white, 1);
     ASSERT_TRUE(bare.ok);
-    EXPECT_EQ(CountColor(bare, kBlack), 0);
+    EXPECT_EQ(CountPixelsOf(bare.filter, kBlack), 0);
 }
 
 TEST_F(CapPhotoTest, OverTheImageTheTurnedCornersAndNibblesKeepTheTableColour)
@@ -99,12 +92,12 @@ TEST_F(CapPhotoTest, OverTheImageTheTurnedCornersAndNibblesKeepTheTableColour)
     EXPECT_EQ(turned.At(0, 0), RGB(0, 255, 0));
     EXPECT_EQ(turned.At(50, 40), RGB(0, 255, 0));
     // The turned canvas's corners beside the photo.
-    const int corners = CountColor(turned, kTable);
+    const int corners = CountPixelsOf(turned.filter, kTable);
     EXPECT_GT(corners, 100);
 
     photo.m_NibbleSizePcent = 3.0;
     const AppliedEffect nibbled(photo, green, 1);
-    EXPECT_GT(CountColor(nibbled, kTable), corners);
+    EXPECT_GT(CountPixelsOf(nibbled.filter, kTable), corners);
 }
 
 TEST_F(CapPhotoTest, AnEdgeShorterThanTwoNibblesGetsOneDiscAtItsStart)

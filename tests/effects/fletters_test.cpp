@@ -8,6 +8,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -27,14 +28,6 @@ bool DrewExactly(unsigned seed, int n)
     return NextRandom() == next;
 }
 
-int CountColor(const AppliedEffect& applied, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < applied.filter.Height(); ++y)
-        for (int x = 0; x < applied.filter.Width(); ++x)
-            n += applied.At(x, y) == colour;
-    return n;
-}
 
 class FlettersTest : public ::testing::Test {
 protected:
@@ -67,7 +60,7 @@ TEST_F(FlettersTest, EachLetterTakesItsDrawsInOrderAndTheCountIsExact)
         const AppliedEffect applied(letters, grey, 1);
         ASSERT_TRUE(applied.ok);
         EXPECT_TRUE(DrewExactly(5, c.drawsPerLetter * 100));
-        EXPECT_GT(CountColor(applied, kLetter), 0);
+        EXPECT_GT(CountPixelsOf(applied.filter, kLetter), 0);
     }
 }
 
@@ -106,7 +99,7 @@ TEST_F(FlettersTest, EmptyOrOverlongLettersFromAPresetAreSafe)
     EXPECT_STREQ(none.m_szLetters, "");
     const AppliedEffect blank(none, grey, 1);
     EXPECT_TRUE(blank.ok);
-    EXPECT_EQ(CountColor(blank, none.m_colFore), 0) << "no letter to write";
+    EXPECT_EQ(CountPixelsOf(blank.filter, none.m_colFore), 0) << "no letter to write";
 
     std::string overlong = text;
     overlong.replace(at, end - at, std::string(300, 'Q'));

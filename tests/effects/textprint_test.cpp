@@ -10,6 +10,7 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -30,14 +31,6 @@ bool SameStrips(const CDADC& canvas, int top0, int top1, int height)
     return true;
 }
 
-int CountColor(const CDADC& canvas, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            n += canvas.GetPixelClamped(x, y) == colour;
-    return n;
-}
 
 class TextPrintTest : public ::testing::Test {
 protected:
@@ -73,7 +66,7 @@ TEST_F(TextPrintTest, ThePhraseRunsOnFromRowToRow)
     std::strcpy(print.m_szPhrase, "AB");
     const AppliedEffect applied(print, white, 1);
     ASSERT_TRUE(applied.ok);
-    EXPECT_GT(CountColor(applied.filter, kBlack), 0);
+    EXPECT_GT(CountPixelsOf(applied.filter, kBlack), 0);
     EXPECT_TRUE(SameStrips(applied.filter, 20, 40, 10));
     EXPECT_FALSE(SameStrips(applied.filter, 20, 30, 10));
 
@@ -89,9 +82,9 @@ TEST_F(TextPrintTest, DarkTilesAreOvertypedOnlyInTheSolidMode)
     // the same one, with eleven different letters a darker blot.
     const CDADC black(110, 110, kBlack);
     std::strcpy(print.m_szPhrase, "I");
-    const int one = CountColor(AppliedEffect(print, black, 1).filter, kBlack);
+    const int one = CountPixelsOf(AppliedEffect(print, black, 1).filter, kBlack);
     std::strcpy(print.m_szPhrase, "IMWOQBDHKNR");
-    const int eleven = CountColor(AppliedEffect(print, black, 1).filter, kBlack);
+    const int eleven = CountPixelsOf(AppliedEffect(print, black, 1).filter, kBlack);
     EXPECT_GT(eleven, 2 * one);
 
     // Coloured from the image, one letter a tile whatever the darkness: the
@@ -101,7 +94,7 @@ TEST_F(TextPrintTest, DarkTilesAreOvertypedOnlyInTheSolidMode)
     const AppliedEffect dark(print, black, 1);
     std::strcpy(print.m_szPhrase, "I");
     const AppliedEffect plain(print, black, 1);
-    EXPECT_GT(CountColor(dark.filter, kBlack), 0);
+    EXPECT_GT(CountPixelsOf(dark.filter, kBlack), 0);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 110; ++x)
             ASSERT_EQ(dark.filter.GetPixelClamped(x, y), plain.filter.GetPixelClamped(x, y)) << x << "," << y;
@@ -112,7 +105,7 @@ TEST_F(TextPrintTest, AnEmptyPhraseLeavesThePaper)
     print.m_szPhrase[0] = '\0';
     const AppliedEffect applied(print, white, 2);
     ASSERT_TRUE(applied.ok);
-    EXPECT_EQ(CountColor(applied.filter, kWhite), 220 * 220);
+    EXPECT_EQ(CountPixelsOf(applied.filter, kWhite), 220 * 220);
 }
 
 TEST_F(TextPrintTest, ALetterCountOutsideTheRangeIsBroughtIntoIt)

@@ -18,11 +18,13 @@
 
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
+#include "imaging/Utils.h"
 #include "imaging/ui/DlgHelpers.h"
 #include "support/PhotoLike.h"
 
 // The application services of a widget test, installed for its lifetime: a
-// photo-like preview image and a record of the help asked for.
+// photo-like preview image, the textures the program ships and a record of
+// the help asked for.
 class FakeUiServices : public CAppServices {
 public:
     static constexpr const char* kContents = "<contents>";
@@ -31,6 +33,7 @@ public:
     {
         PaintPhotoLike(image);
         SetCurrentImage(&image);
+        m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
         InstallAppServices(this);
     }
     ~FakeUiServices() override { InstallAppServices(nullptr); }

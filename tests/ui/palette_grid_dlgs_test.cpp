@@ -1,12 +1,18 @@
 // The palette grids of the effect dialogs: a click on a cell edits its
 // colour through the colour dialog, crossed cells answer with a message.
+#include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
 #include "effects/ui/ColReductDlg.h"
+#include "effects/ui/StubbleBrushDlg.h"
+#include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
 #include "engine/ui/PaletteGridControl.h"
 #include "support/TestSupport.h"
@@ -20,6 +26,15 @@ QPoint CellCentre(QWidget* frame, int root, int i)
     const int cw = frame->width() / root;
     const int ch = frame->height() / root;
     return QPoint((i % root) * cw + cw / 2, (i / root) * ch + ch / 2);
+}
+
+// A left-button double click on the widget at the point.
+void DoubleClick(QWidget* widget, QPoint at)
+{
+    Press(widget, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
 }
 
 // The colour dialog answers with the colour.
@@ -72,4 +87,77 @@ TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
     EXPECT_EQ(effect->m_Colors[3], RGB(10, 20, 30));
     EXPECT_EQ(effect->m_Colors[5], RGB(40, 50, 60));
     EXPECT_EQ(boxes.messages.size(), 1u);
+}
+
+// Stubble Brush: a double click edits a cell (a single click does not);
+// Grey and Colorful and the hint under the grid belong to the "From Palette"
+// colour source.
+TEST(PaletteGridDlgs, StubbleBrushEditsOnDoubleClickAndOffersPresetsForThePalette)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CStubbleBrush::kType, true);
+    auto* effect = static_cast<CStubbleBrush*>(spec.GetFilter());
+
+    WhenModalOpens<CCrayDlg>([&](CCrayDlg* d) {
+        QWidget* frame = d->Item(CCrayDlg::IDC_COLORFRM);
+        auto* grey = ItemOf<QPushButton>(d, CCrayDlg::IDC_GREY);
+        EXPECT_FALSE(grey->isEnabled());
+        EXPECT_EQ(ItemOf<QLabel>(d, CCrayDlg::IDC_GRID_LABEL)->text(), "");
+
+        const COLORREF first = d->m_Work.m_Colors[7];
+        Press(frame, CellCentre(frame, 6, 7));
+        EXPECT_EQ(d->m_Work.m_Colors[7], first) << "a single click changes nothing";
+        ChooseInColourDialog(QColor(1, 2, 3));
+        DoubleClick(frame, CellCentre(frame, 6, 7));
+        EXPECT_EQ(d->m_Work.m_Colors[7], RGB(1, 2, 3));
+
+        auto* source = ItemOf<QComboBox>(d, CCrayDlg::IDC_COLSRC);
+        source->setCurrentIndex(source->findText("From Palette"));
+        emit source->activated(source->currentIndex());
+        EXPECT_EQ(d->m_Work.m_eColSrc, CStubbleBrush::kFromPalette);
+        EXPECT_TRUE(grey->isEnabled());
+        EXPECT_EQ(ItemOf<QLabel>(d, CCrayDlg::IDC_GRID_LABEL)->text(), "Double click on color");
+        grey->click();
+        EXPECT_EQ(d->m_Work.m_Colors[0], RGB(0, 0, 0));
+        EXPECT_EQ(d->m_Work.m_Colors[7], RGB(51, 51, 51));
+        EXPECT_EQ(d->m_Work.m_Colors[35], RGB(255, 255, 255));
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_EQ(effect->m_eColSrc, CStubbleBrush::kFromPalette);
+    EXPECT_EQ(effect->m_Colors[7], RGB(51, 51, 51));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// Textured: the texture list shows the shipped "Texture" pictures with the
+// effect's one selected, a choice there names the texture, and a click on a
+// cell of the 5 x 5 grid edits that crayon.
+TEST(PaletteGridDlgs, TexturedChoosesTheTextureAndEditsCrayonsOnAClick)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CTextured::kType, true);
+    auto* effect = static_cast<CTextured*>(spec.GetFilter());
+
+    WhenModalOpens<CCrayonDlg>([&](CCrayonDlg* d) {
+        auto* textures = ItemOf<QComboBox>(d, CCrayonDlg::IDC_TEXTURE);
+        ASSERT_EQ(textures->count(), 3);
+        EXPECT_EQ(textures->currentText(), "Texture-1");
+        textures->setCurrentIndex(2);
+        emit textures->activated(2);
+        EXPECT_STREQ(d->m_Work.m_szTexture, "Texture-3");
+
+        QWidget* frame = d->Item(CCrayonDlg::IDC_COLORFRM);
+        ChooseInColourDialog(QColor(7, 8, 9));
+        Press(frame, CellCentre(frame, 5, 24));
+        EXPECT_EQ(d->m_Work.m_Palette[24], RGB(7, 8, 9));
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_STREQ(effect->m_szTexture, "Texture-3");
+    EXPECT_EQ(effect->m_Palette[24], RGB(7, 8, 9));
+    EXPECT_TRUE(boxes.messages.empty());
 }
