@@ -16,6 +16,7 @@
 #include "effects/ui/DitsiesDlg.h"
 #include "effects/ui/EthnicDlg.h"
 #include "effects/ui/PointilismDlg.h"
+#include "effects/ui/PsycheDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -86,6 +87,7 @@ TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
                                                   [](CEthnic& e) { return e.m_Palette; });
     ExpectAClickEditsTheCell<CPntDlg, CPointism>(CPntDlg::IDC_COLORFRM, 5, 20,
                                                  [](CPointism& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CPsyDlg, CPsyche>(CPsyDlg::IDC_COLORFRM, 4, 5, [](CPsyche& e) { return e.m_Palette; });
 }
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
