@@ -17,6 +17,7 @@
 #include "effects/ui/EthnicDlg.h"
 #include "effects/ui/PointilismDlg.h"
 #include "effects/ui/PsycheDlg.h"
+#include "effects/ui/WarpPrintDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -88,6 +89,8 @@ TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
     ExpectAClickEditsTheCell<CPntDlg, CPointism>(CPntDlg::IDC_COLORFRM, 5, 20,
                                                  [](CPointism& e) { return e.m_Palette; });
     ExpectAClickEditsTheCell<CPsyDlg, CPsyche>(CPsyDlg::IDC_COLORFRM, 4, 5, [](CPsyche& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CWarpDlg, CWarpPrint>(CWarpDlg::IDC_COLORFRM, 4, 3,
+                                                   [](CWarpPrint& e) { return e.m_Palette; });
 }
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)

@@ -1,0 +1,19 @@
+// The Warp Print settings dialog: number and length of the warp lines and
+// the 16 palette colours as a 4 x 4 grid.
+#pragma once
+
+#include "effects/WarpPrint.h"
+#include "engine/ui/EffectDlg.h"
+
+class CWarpDlg : public CEffectDlgOf<CWarpPrint> {
+    Q_OBJECT
+public:
+    static constexpr int IDC_LINES_SLIDER = 1386;
+    static constexpr int IDC_LINES_EDIT = 1387;
+    static constexpr int IDC_LENGTH_SLIDER = 1388;
+    static constexpr int IDC_LENGTH_EDIT = 1389;
+    static constexpr int IDC_COLORFRM = 1390;
+    static constexpr int IDC_HELP_HINT = 1392;
+
+    explicit CWarpDlg(CFilSpec* spec, QWidget* parent = nullptr);
+};
