@@ -14,6 +14,8 @@
 #include "effects/ui/ColReductDlg.h"
 #include "effects/ui/CrossStitchDlg.h"
 #include "effects/ui/DitsiesDlg.h"
+#include "effects/ui/EthnicDlg.h"
+#include "effects/ui/PointilismDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -80,6 +82,10 @@ TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
                                                       [](CCrossStitch& e) { return e.m_Palette; });
     ExpectAClickEditsTheCell<CDitDlg, CDitsies>(CDitDlg::IDC_COLORFRM, 4, 15,
                                                 [](CDitsies& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CEthnicDlg, CEthnic>(CEthnicDlg::IDC_COLORFRM, 5, 6,
+                                                  [](CEthnic& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CPntDlg, CPointism>(CPntDlg::IDC_COLORFRM, 5, 20,
+                                                 [](CPointism& e) { return e.m_Palette; });
 }
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
@@ -216,4 +222,23 @@ TEST(PaletteGridDlgs, CharcoalSketchListsTheCharcoalTextures)
     ASSERT_TRUE(spec.DoChangeParamsDlg());
     EXPECT_STREQ(effect->m_szTexture, "Charcoal-Type-II");
     EXPECT_TRUE(boxes.messages.empty());
+}
+
+// Pointillism will not close while neither kind of dot would be drawn.
+TEST(PaletteGridDlgs, PointillismNeedsSomeDots)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CPointism::kType, true);
+    CPntDlg dialog(&spec);
+    dialog.show();
+    dialog.m_Work.m_iLineDotDen = 0;
+    dialog.m_Work.m_iFillDotDen = 0;
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(boxes.Saw("Please select a line density or\nfill density greater than zero"));
+    dialog.m_Work.m_iFillDotDen = 5;
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
 }
