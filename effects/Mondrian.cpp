@@ -147,8 +147,13 @@ bool CMondrian::Apply(CFilterArgs* args)
             const RECT& r = cell.rect;
             const int w = r.right - r.left;
             const int h = r.bottom - r.top;
-            if ((w > 2 || h > 2) && m_bOutline) {
-                CPen pen(PS_SOLID, 2 * s, m_colOutline);
+            // A border as wide as the cell would paint it all in the border
+            // colour (small previews showed a black picture): such cells are
+            // filled only.
+            const int penWidth = 2 * s;
+            const bool bordered = m_bOutline && w > 2 * penWidth && h > 2 * penWidth;
+            if ((w > 2 || h > 2) && bordered) {
+                CPen pen(PS_SOLID, penWidth, m_colOutline);
                 CBrush brush(cell.colour);
                 CPen* oldPen = dc->SelectObject(&pen);
                 CBrush* oldBrush = dc->SelectObject(&brush);

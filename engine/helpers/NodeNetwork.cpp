@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/helpers/ForceField.h"
 #include "engine/helpers/Grids.h"
 #include "engine/helpers/Points.h"
 #include "imaging/Logger.h"
@@ -220,4 +221,24 @@ void CNodeNetwork::Draw(CDC* dc, CPsOp* ps, int scale) const
         SetPercent(m_pProgress, 90, 100, i * 100 / nodes, m_szStatus[1]);
     }
     m_pNoder->EndDraw(dc);
+}
+
+CNodeNetworkParams MakeRingNetworkParams(const BYTE* field, const SIZE& size, unsigned areaPcent, unsigned nodes,
+                                         unsigned linksPerNode, ProgressValue* progress)
+{
+    unsigned histogram[256];
+    MakeForceFieldHistogram(histogram, field, &size);
+    int threshold = 128;
+    if (!GetHistogramMidLevel(&threshold, histogram))
+        threshold = GetTopPercentLevel(areaPcent, histogram);
+    CNodeNetworkParams params;
+    params.pField = field;
+    params.size = size;
+    params.iThreshold = threshold;
+    params.dAreaPcent = 1.0;
+    params.uNodeTarget = nodes;
+    params.uLinksPerNode = linksPerNode;
+    params.iGridType = kCircularNetworkGrid;
+    params.pProgress = progress;
+    return params;
 }

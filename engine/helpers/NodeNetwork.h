@@ -67,6 +67,14 @@ struct CNodeNetworkParams {
 // The parameters with every value outside its range replaced by its default.
 CNodeNetworkParams ClampNodeNetworkParams(const CNodeNetworkParams& params);
 
+// The parameters of a network on rings about the centre over the field,
+// candidates jittered by 1 percent of the diagonal, with the threshold
+// from the field's histogram: its middle level where two or more levels
+// each hold over 5 percent of the pixels, else the level above which
+// areaPcent percent of them lie. Drawers and texts are the caller's.
+CNodeNetworkParams MakeRingNetworkParams(const BYTE* field, const SIZE& size, unsigned areaPcent, unsigned nodes,
+                                         unsigned linksPerNode, ProgressValue* progress);
+
 class CNodeNetwork {
 public:
     static constexpr int kMaxLinks = 500;

@@ -7,6 +7,7 @@
 #include "engine/helpers/ValueTables.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
+#include "support/ColourCount.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -33,15 +34,6 @@ CDADC HalfDark(int width = 200, int height = 120)
     CDADC picture(width, height, RGB(255, 255, 255));
     picture.m_pDC->FillSolidRect(0, 0, width / 2, height, RGB(0, 0, 0));
     return picture;
-}
-
-int CountColour(const CDADC& canvas, int x0, int x1, COLORREF colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = x0; x < x1; ++x)
-            n += canvas.GetPixelClamped(x, y) == colour;
-    return n;
 }
 
 }  // namespace

@@ -60,3 +60,22 @@ TEST(Mondrian, ACellAlreadyInAPairIsNotTakenIntoAnotherSoNoCellIsLeftUndrawn)
         EXPECT_EQ(applied.At(grid.GetCellCenterPoint(2, 1).x, grid.GetCellCenterPoint(2, 1).y), RGB(0, 0, 255));
     }
 }
+
+TEST(Mondrian, CellsNarrowerThanTheirBorderKeepTheirColour)
+{
+    MessageRecorder boxes;
+    // 54 cells across 160 pixels at 2x: cells of about 6 pixels under a 4-pixel
+    // border came out wholly black.
+    CDADC picture(80, 54, RGB(0, 0, 200));
+    CMondrian mondrian;
+    ASSERT_TRUE(mondrian.m_bOutline);
+    const AppliedEffect small(mondrian, picture, 2);
+    ASSERT_TRUE(small.ok);
+    EXPECT_EQ(small.At(small.filter.Width() / 2, small.filter.Height() / 2), mondrian.m_Colors[4]);
+
+    // Large cells keep their border.
+    mondrian.m_iNumXTiles = 8;
+    const AppliedEffect large(mondrian, picture, 1);
+    ASSERT_TRUE(large.ok);
+    EXPECT_EQ(large.At(0, large.filter.Height() / 2), mondrian.m_colOutline);
+}
