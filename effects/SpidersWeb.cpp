@@ -223,7 +223,7 @@ bool CSpidersWeb::Apply(CFilterArgs* args)
                              size,
                              start.scale,
                              dewLevel,
-                             PercentOfDiagonal(m_DewDiam, size),
+                             PercentOfDiagonal(Accepted(&CSpidersWeb::m_DewDiam), size),
                              m_bThreadsVisible,
                              Accepted(&CSpidersWeb::m_eThreadCol),
                              Accepted(&CSpidersWeb::m_eDewCol),

@@ -78,10 +78,11 @@ TEST_F(SpidersWebTest, PresetCountsAndModesAreBroughtIntoTheirRanges)
     EXPECT_EQ(read.m_iNumRings, 3);
     EXPECT_EQ(read.m_iNumRadials, CSpidersWeb::kMaxPoints);
     EXPECT_EQ(read.m_eDewCol, WEB_COL_FIXED);
-    // Set in code, such values still draw a web.
+    // Set in code, such values are read through their ranges: still a web.
     effect.m_iNumRings = 1000;
     effect.m_iNumRadials = 1000;
     effect.m_eThreadCol = 9;
+    effect.m_DewDiam = 0.0;  // no drop size to divide the threads by
     EXPECT_TRUE(AppliedEffect(effect, CDADC(60, 40, RGB(200, 200, 200))).ok);
     for (int v = WEB_COL_FROM_IMAGE; v <= WEB_COL_FIXED; ++v)
         EXPECT_EQ(GetWebColFromDesc(GetWebColDesc(v)), v);
