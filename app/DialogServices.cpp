@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,4 +62,17 @@ void FillTextureCombo(QComboBox* combo, const char* prefix, const char* selected
             return;
         }
     }
+}
+
+CtlRow TextureComboRow(int id, const char* prefix, char* name, size_t capacity)
+{
+    return ctl::Combo(
+        id, "Texture:", [prefix, name](QComboBox* combo) { FillTextureCombo(combo, prefix, name); },
+        [name, capacity](QComboBox* combo) {
+            if (combo->currentIndex() < 0) {
+                MsgBox("Could not get texture selection");
+                return;
+            }
+            std::snprintf(name, capacity, "%s", combo->currentText().toStdString().c_str());
+        });
 }

@@ -2,6 +2,9 @@
 // is in engine/ui/PaletteGrid.h).
 #pragma once
 
+#include <cstddef>
+
+#include "imaging/ui/DialogBuilder.h"
 #include "platform/sys/WinTypes.h"
 
 class QComboBox;
@@ -11,3 +14,8 @@ class QComboBox;
 // order; selects the first entry beginning with selected (any case) when
 // given.
 void FillTextureCombo(QComboBox* combo, const char* prefix, const char* selected);
+
+// A "Texture:" list of the textures named prefix*, the one in name (a field
+// of capacity characters) selected; a choice copies its text into name, and
+// with nothing selected the user is told and name kept.
+CtlRow TextureComboRow(int id, const char* prefix, char* name, size_t capacity);

@@ -7,6 +7,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/Pooled.h"
+#include "engine/helpers/BlockFill.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/MaskBlits.h"
 #include "engine/helpers/NearestColorCache.h"
@@ -22,39 +23,12 @@ namespace {
 
 const CFilterRegistrar<CTextured> gRegistrar;
 
-// Fills the scale x scale block whose top-left byte is at p (rows stride
-// bytes apart, upwards in memory as the canvas stores them).
-inline void FillBlock(BYTE* p, std::ptrdiff_t stride, int scale, BYTE b, BYTE g, BYTE r)
-{
-    for (int j = 0; j < scale; ++j, p -= stride)
-        for (int i = 0; i < scale; ++i) {
-            p[3 * i] = b;
-            p[3 * i + 1] = g;
-            p[3 * i + 2] = r;
-        }
-}
-
 }  // namespace
 
 CTextured::CTextured()
 {
     std::snprintf(m_szTexture, sizeof m_szTexture, "%s", kDefaultTexture);
     SetDefaultPalette(m_Palette, kPaletteSize);
-}
-
-void CTextured::TextureIO(const SettingInfo& info, CTextured& e, FILE* file, int write)
-{
-    ParamIOString(file, info.key, e.m_szTexture, write, sizeof e.m_szTexture);
-}
-
-bool CTextured::SameTexture(const CTextured& a, const CTextured& b)
-{
-    return std::strcmp(a.m_szTexture, b.m_szTexture) == 0;
-}
-
-void CTextured::KeepTexturePlain(CTextured& e)
-{
-    KeepTextureNamePlain(e.m_szTexture, sizeof e.m_szTexture, kDefaultTexture, kName);
 }
 
 void CTextured::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)

@@ -6,6 +6,7 @@
 
 #include "engine/Filter.h"
 #include "engine/helpers/DefaultPalette.h"
+#include "engine/helpers/TextureNames.h"
 #include "imaging/ParamIO.h"
 
 class CTextured : public CFilterImpl<CTextured> {
@@ -26,13 +27,9 @@ public:
     char m_szTexture[kParamStringCapacity];   // texture picture, without folder and extension
     COLORREF m_Palette[kPaletteSize];         // crayon colours
 
-    static void TextureIO(const SettingInfo& info, CTextured& e, FILE* file, int write);
-    static bool SameTexture(const CTextured& a, const CTextured& b);
-    static void KeepTexturePlain(CTextured& e);
-
     static constexpr SettingDecl<CTextured> kSettings[] = {
         setting::Int("m_iWhiteThreshPcent", &CTextured::m_iWhiteThreshPcent, 0, 50, "Lightness"),
-        setting::Block<CTextured>("m_szTexture", &TextureIO, &SameTexture, &KeepTexturePlain),
+        setting::TextureName<&CTextured::m_szTexture, CTextured>("m_szTexture"),
         setting::Colors<&CTextured::m_Palette, CTextured>("m_Palette"),
     };
 };

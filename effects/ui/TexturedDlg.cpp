@@ -1,10 +1,7 @@
 #include "effects/ui/TexturedDlg.h"
 
-#include <QComboBox>
-
 #include "app/DialogServices.h"
 #include "engine/ui/PaletteGridControl.h"
-#include "imaging/Logger.h"
 
 namespace {
 
@@ -18,17 +15,7 @@ CCrayonDlg::CCrayonDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, par
 {
     BuildControls({
         SettingRow(IDC_LIGHTNESS_EDIT, IDC_LIGHTNESS_SLIDER, &CTextured::m_iWhiteThreshPcent).Limit(kEditChars),
-        ctl::Combo(
-            IDC_TEXTURE, "Texture:",
-            [this](QComboBox* combo) { FillTextureCombo(combo, "Texture", m_Work.m_szTexture); },
-            [this](QComboBox* combo) {
-                if (combo->currentIndex() < 0) {
-                    MsgBox("Could not get texture selection");
-                    return;
-                }
-                std::snprintf(m_Work.m_szTexture, sizeof m_Work.m_szTexture, "%s",
-                              combo->currentText().toStdString().c_str());
-            }),
+        TextureComboRow(IDC_TEXTURE, "Texture", m_Work.m_szTexture, sizeof m_Work.m_szTexture),
         PaletteGridRow(IDC_COLORFRM, CTextured::kPaletteSize),
     });
     m_pGrid = new CPaletteGridControl(this, IDC_COLORFRM, m_Work.m_Palette, CTextured::kPaletteSize,

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/ui/CharcoalSketchDlg.h"
 #include "effects/ui/ColReductDlg.h"
+#include "effects/ui/CrossStitchDlg.h"
+#include "effects/ui/DitsiesDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"
@@ -46,7 +49,38 @@ void ChooseInColourDialog(QColor colour)
     });
 }
 
+// Opens the dialog of Dlg, clicks cell `cell` of its root x root grid
+// (frame frameId), answers the colour dialog and checks that OK gives the
+// effect's palette the new colour.
+template <class Dlg, class Effect>
+void ExpectAClickEditsTheCell(int frameId, int root, int cell, COLORREF* (*palette)(Effect&))
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(Effect::kType, true);
+    auto* effect = static_cast<Effect*>(spec.GetFilter());
+    WhenModalOpens<Dlg>([&](Dlg* d) {
+        QWidget* frame = d->Item(frameId);
+        ChooseInColourDialog(QColor(11, 22, 33));
+        Press(frame, CellCentre(frame, root, cell));
+        EXPECT_EQ(palette(d->m_Work)[cell], RGB(11, 22, 33));
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_EQ(palette(*effect)[cell], RGB(11, 22, 33));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
 }  // namespace
+
+TEST(PaletteGridDlgs, AClickOnACellEditsItsColour)
+{
+    ExpectAClickEditsTheCell<CCrossDlg, CCrossStitch>(CCrossDlg::IDC_COLORFRM, 5, 12,
+                                                      [](CCrossStitch& e) { return e.m_Palette; });
+    ExpectAClickEditsTheCell<CDitDlg, CDitsies>(CDitDlg::IDC_COLORFRM, 4, 15,
+                                                [](CDitsies& e) { return e.m_Palette; });
+}
 
 TEST(PaletteGridDlgs, ColorReductionEditsUsedCellsAndCrossesTheOthers)
 {
@@ -159,5 +193,27 @@ TEST(PaletteGridDlgs, TexturedChoosesTheTextureAndEditsCrayonsOnAClick)
     ASSERT_TRUE(spec.DoChangeParamsDlg());
     EXPECT_STREQ(effect->m_szTexture, "Texture-3");
     EXPECT_EQ(effect->m_Palette[24], RGB(7, 8, 9));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// Charcoal Sketch lists the "Charcoal" textures only, with its own selected.
+TEST(PaletteGridDlgs, CharcoalSketchListsTheCharcoalTextures)
+{
+    MessageRecorder boxes;
+    FakeUiServices services;
+    CFilSpec spec;
+    spec.SetFilter(CCharcoalSketch::kType, true);
+    auto* effect = static_cast<CCharcoalSketch*>(spec.GetFilter());
+
+    WhenModalOpens<CCharcoalSketchDlg>([&](CCharcoalSketchDlg* d) {
+        auto* textures = ItemOf<QComboBox>(d, CCharcoalSketchDlg::IDC_TEXTURE);
+        ASSERT_EQ(textures->count(), 2);
+        EXPECT_EQ(textures->currentText(), "Charcoal-Type-I");
+        textures->setCurrentIndex(1);
+        emit textures->activated(1);
+        ItemOf<QPushButton>(d, IDOK)->click();
+    });
+    ASSERT_TRUE(spec.DoChangeParamsDlg());
+    EXPECT_STREQ(effect->m_szTexture, "Charcoal-Type-II");
     EXPECT_TRUE(boxes.messages.empty());
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/ui/CompositeImageDlg.h"
+#include "effects/ui/SnowDlg.h"
+#include "effects/ui/SparkleDlg.h"
 #include "engine/FilSpec.h"
 #include "support/TestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -13,17 +15,17 @@
 namespace {
 
 template <class Dlg>
-void StepThroughTheSeeds(int count)
+void StepThroughTheSeeds(int count, const char* caption)
 {
     MessageRecorder boxes;
     FakeUiServices services;
     CFilSpec spec;
     spec.SetFilter(Dlg::EffectClass::kType, true);
     spec.SetSeed(77);
-    WhenModalOpens<Dlg>([count](Dlg* d) {
+    WhenModalOpens<Dlg>([count, caption](Dlg* d) {
         auto* button = ItemOf<QPushButton>(d, Dlg::IDC_RANDOM);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text().remove('&'), "Random");
+        EXPECT_EQ(button->text().remove('&'), caption);
         EXPECT_EQ(d->Preview().GetRandomSeed(), 77);
         d->Preview().GetFrame()->grab();
         const int renders = d->Preview().GetRenderCount();
@@ -53,6 +55,14 @@ TEST(PreviewSeedDlgs, RandomStepsThePreviewThroughItsSeedsAndOkKeepsTheOneShown)
 {
     {
         SCOPED_TRACE("Composite Image");
-        StepThroughTheSeeds<CCompositeDlg>(CCompositeDlg::kPreviewSeeds);
+        StepThroughTheSeeds<CCompositeDlg>(CCompositeDlg::kPreviewSeeds, "Random");
+    }
+    {
+        SCOPED_TRACE("Sparkle");
+        StepThroughTheSeeds<CSparkleDlg>(CSparkleDlg::kPreviewSeeds, "Randomize Positions");
+    }
+    {
+        SCOPED_TRACE("Snow");
+        StepThroughTheSeeds<CSnowDlg>(CSnowDlg::kPreviewSeeds, "Randomise");
     }
 }

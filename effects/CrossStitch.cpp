@@ -1,0 +1,93 @@
+#include "effects/CrossStitch.h"
+
+#include "engine/ApplyStart.h"
+#include "engine/FilterArgs.h"
+#include "engine/FilterFactory.h"
+#include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/ColorVariation.h"
+#include "engine/helpers/Grids.h"
+#include "imaging/DADC.h"
+#include "imaging/DrawHelpers.h"
+#include "imaging/PsOp.h"
+#include "imaging/Random.h"
+#include "imaging/Utils.h"
+#include "platform/gdi/DC.h"
+
+namespace {
+
+const CFilterRegistrar<CCrossStitch> gRegistrar;
+
+}  // namespace
+
+void CCrossStitch::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
+{
+    if (RandomBool()) {
+        m_Bkg.m_Geom = CBkg::kFlat;
+        m_Bkg.m_eImageType = CBkg::kDesign;
+        m_Bkg.m_Col1 = RandomBool() ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    } else {
+        m_Bkg.Randomize(1.0, 15, 20);
+    }
+    m_iNumXTiles = RandomIntBetween(30, 90);
+    m_Palette[0] = RGB(0, 0, 0);
+    m_Palette[1] = RGB(255, 255, 255);
+    for (int i = 2; i < kPaletteSize; ++i)
+        m_Palette[i] = RandomColor();
+    // The quotients are reals: a thread about a tenth to nearly the whole
+    // of a stitch wide.
+    if (RandomBool())
+        m_kThreadWidth = KeepWithinRange(RandomReal(10.0 / m_iNumXTiles, 80.0 / m_iNumXTiles), 0.01, 1.0);
+    else
+        m_kThreadWidth = RandomReal(0.25, 0.6);
+}
+
+bool CCrossStitch::Apply(CFilterArgs* args)
+{
+    const ApplyStart start(args);
+    if (!start)
+        return false;
+    SetPercent(start.progress, 0, 10, 100, "Cross stitching...");
+    DrawBackground(start.filter, start.input, m_Bkg);
+
+    const CSquareGrid grid(start.size, m_iNumXTiles);
+    const double t = PercentOfDiagonal(m_kThreadWidth, start.filter->GetSize());
+    const int penWidth = TruncToInt(t);
+    CPsOp* ps = &args->psOp;
+    ps->SetLineWidth(t);
+
+    CDC* dc = start.filter->m_pDC;
+    const CDADC* input = start.input;
+    const int s = start.scale;
+    CPenAndBrush tools(dc);
+    // One thread from a to b in the varied palette colour nearest to the
+    // input pixel at the sample.
+    auto thread = [&](POINT a, POINT b, POINT sample) {
+        const COLORREF nearest = FindNearestPaletteColor(m_Palette, kPaletteSize,
+                                                         input->GetPixelClamped(sample.x, sample.y) & 0xFFFFFF);
+        const COLORREF colour = RandomColorVariation(nearest, 0.1);
+        tools.Set(PS_SOLID, penWidth, colour, colour);
+        dc->MoveTo(a.x * s, a.y * s);
+        dc->LineTo(b.x * s, b.y * s);
+        ps->SetColor(colour);
+        ps->WriteLine(a.x * s, a.y * s, b.x * s, b.y * s);
+    };
+    const int across = static_cast<int>(grid.GetNumXTiles());
+    const int down = static_cast<int>(grid.GetNumYTiles());
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < down; ++j) {
+            RECT cell = grid.GetCellRect(i, j, 1);
+            ++cell.right;
+            ++cell.bottom;
+            const POINT first = RandomBool() ? POINT(cell.left + 1, cell.top + 1) : POINT(cell.right - 1, cell.bottom - 1);
+            thread(POINT(cell.left, cell.top), POINT(cell.right, cell.bottom), first);
+            const POINT second =
+                RandomBool() ? POINT(cell.left + 1, cell.bottom - 1) : POINT(cell.right - 1, cell.top + 1);
+            thread(POINT(cell.left, cell.bottom), POINT(cell.right, cell.top), second);
+        }
+        if (bAbort)
+            break;
+        SetPercent(start.progress, 10, 100, i * 100 / across);
+    }
+    SetPercent(start.progress, 0, 100, 101, "");
+    return !bAbort;
+}
