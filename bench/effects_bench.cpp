@@ -98,9 +98,11 @@ void RegisterEffectBenchmarks()
 
 int main(int argc, char** argv)
 {
-    // The texture effects draw with the textures the program ships.
+    // The texture and shape effects draw with the files the program ships.
     if (AppServices().m_csTextureDir.empty())
         AppServices().m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
+    if (AppServices().m_csDxfDir.empty())
+        AppServices().m_csDxfDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/DxfFiles");
     RegisterEffectBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,11 +1,10 @@
-// Warp Print: the picture as if woven on a loom. It is reduced to a
-// palette of 16 colours, thousands of short vertical warp lines smear the
-// colours up and down, and a weft of varied dots on a 4-pixel lattice is
-// sprinkled over it. The warp lines are also written as vector output.
+// Warp Print: the picture reduced to a palette of 16 colours, smeared up
+// and down by thousands of short vertical warp lines in the colour at their
+// centres, then sprinkled with a weft of varied dots on a 4-pixel lattice.
+// The warp lines are also written as vector output.
 #pragma once
 
 #include "engine/Filter.h"
-#include "engine/helpers/DefaultPalette.h"
 
 class CWarpPrint : public CFilterImpl<CWarpPrint> {
 public:
@@ -14,16 +13,16 @@ public:
     static constexpr bool kVectorOutput = true;
 
     static constexpr int kPaletteSize = 16;
+    static constexpr int kWeftStep = 4;  // input pixels between weft dots
 
-    // The first 16 entries of the default palette.
-    CWarpPrint() { SetDefaultPalette(m_Palette, kPaletteSize); }
+    CWarpPrint();
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
 
-    double m_Error = 2.6;          // warp line length, percent of the image diagonal
-    int m_iNumWarpLines = 10500;   // warp lines tried
-    COLORREF m_Palette[kPaletteSize];
+    double m_Error = 2.6;  // warp line length, percent of the input's diagonal
+    int m_iNumWarpLines = 10500;
+    COLORREF m_Palette[kPaletteSize];  // the first 16 default colours
 
     static constexpr SettingDecl<CWarpPrint> kSettings[] = {
         setting::Int("m_iNumWarpLines", &CWarpPrint::m_iNumWarpLines, 1000, 20000, "Warp Lines"),

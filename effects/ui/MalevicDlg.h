@@ -1,5 +1,5 @@
-// The Malevic settings dialog: number, size and size variation of the
-// areas, and the background.
+// The Malevic settings dialog: number, size and size variation of the areas,
+// and the background.
 #pragma once
 
 #include "effects/Malevic.h"

@@ -15,6 +15,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "support/DxfShapeFiles.h"
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,8 @@ TEST(EffectPictures, KeptForLookingAtOnRequest)
     if (!folder)
         GTEST_SKIP() << "VARIST_EFFECT_PICTURES is not set";
     MessageRecorder boxes;
+    // The shape effects draw the shapes the program ships.
+    const ScopedDxfDir shapes(ShippedDxfDir());
     bAbort = 0;
     CDADC picture(SIZE(600, 400));
     PaintPhotoLike(picture);

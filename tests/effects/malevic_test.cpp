@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "effects/Malevic.h"
+#include "imaging/DADC.h"
 #include "support/EffectTestSupport.h"
+#include "support/PhotoLike.h"
 #include "support/ReferencePictures.h"
 
 namespace {
@@ -12,36 +12,66 @@ const bool gPinned = PinReferencePicture(CMalevic::kType, 0xcbd31d113a60c213, 0x
 
 }  // namespace
 
-// The line "m_RadiusVar" carries the area size, as presets always had it;
-// the variation, the dab count and the background follow on optional lines
-// of their own, and a preset without them keeps the defaults.
-TEST(MalevicTest, PresetsKeepTheSizeLineAndAddTheRest)
+// The line "m_RadiusVar" carries the area size; the variation, the number of
+// dabs and the background follow on lines of their own, and a preset without
+// them leaves them as they were.
+TEST(MalevicTest, TheRadiusVarLineCarriesTheAreaSize)
 {
-    CMalevic written;
-    written.m_RadiusPcent = 7.5;
-    written.m_RadiusVar = 0.25;
-    written.m_iNumDabs = 2000;
-    written.m_Bkg.m_eImageType = CBkg::kImage;
-    const std::string text = SettingsText(written);
-    EXPECT_NE(text.find("m_RadiusVar=          7.500000000000\n"), std::string::npos) << text;
-    CMalevic read;
-    EXPECT_EQ(ReadSettings(read, text), 0u);
-    EXPECT_TRUE(read.IsEqual(&written));
+    CMalevic effect;
+    effect.m_RadiusPcent = 7.5;
+    effect.m_RadiusVar = 0.25;
+    effect.m_iNumDabs = 500;
+    effect.m_Bkg.m_eImageType = CBkg::kImage;
+    const std::string text = SettingsText(effect);
+    EXPECT_NE(text.find("m_RadiusVar=          7.500000000000"), std::string::npos) << text;
 
-    CMalevic older;
-    EXPECT_EQ(ReadSettings(older, text.substr(0, text.find("m_RadiusVariation="))), 0u);
-    EXPECT_DOUBLE_EQ(older.m_RadiusPcent, 7.5);
-    EXPECT_DOUBLE_EQ(older.m_RadiusVar, 0.5);
-    EXPECT_EQ(older.m_iNumDabs, 10000);
-    EXPECT_EQ(older.m_Bkg.m_eImageType, CBkg::kDesign);
+    CMalevic back;
+    EXPECT_EQ(ReadSettings(back, text), 0u);
+    EXPECT_TRUE(back.IsEqual(&effect));
+
+    CMalevic old;
+    old.m_RadiusVar = 0.75;
+    const std::string withoutOptional = text.substr(0, text.find("m_RadiusVariation"));
+    EXPECT_EQ(ReadSettings(old, withoutOptional), 0u);
+    EXPECT_DOUBLE_EQ(old.m_RadiusPcent, 7.5);
+    EXPECT_DOUBLE_EQ(old.m_RadiusVar, 0.75);
+    EXPECT_EQ(old.m_iNumDabs, 10000);
+    EXPECT_EQ(old.m_Bkg.m_eImageType, CBkg::kDesign);
 }
 
-// The default palette is the 25 shared colours, then 39 blacks.
-TEST(MalevicTest, TheDefaultPaletteEndsInBlack)
+// Every dab takes a colour of its area's palette (slightly varied); points
+// outside every area keep the background, at 1x and 2x.
+TEST(MalevicTest, DabsTakeThePaletteAndTheRestKeepsTheBackground)
 {
-    const CMalevic effect;
-    EXPECT_EQ(effect.m_Palette[7], RGB(255, 255, 255));
-    EXPECT_EQ(effect.m_Palette[24], RGB(64, 0, 128));
-    for (int i = 25; i < CMalevic::kPaletteSize; ++i)
-        EXPECT_EQ(effect.m_Palette[i], RGB(0, 0, 0)) << i;
+    constexpr COLORREF kBackground = RGB(1, 2, 3);
+    CMalevic effect;
+    for (COLORREF& c : effect.m_Palette)
+        c = RGB(0, 200, 0);
+    effect.m_Bkg.m_Col1 = kBackground;
+    effect.m_Bkg.m_Col2 = kBackground;
+    effect.m_iNumBoxes = 10;
+    effect.m_RadiusPcent = 5.0;
+    CDADC picture(SIZE(200, 150));
+    PaintPhotoLike(picture);
+    for (const int scale : {1, 2}) {
+        const AppliedEffect applied(effect, picture, scale);
+        ASSERT_TRUE(applied.ok);
+        int background = 0;
+        int painted = 0;
+        for (int y = 0; y < 150 * scale; ++y) {
+            for (int x = 0; x < 200 * scale; ++x) {
+                const COLORREF c = applied.At(x, y) & 0xFFFFFF;
+                if (c == kBackground) {
+                    ++background;
+                } else {
+                    ++painted;
+                    ASSERT_GT(GetGValue(c), GetRValue(c)) << x << "," << y;
+                    ASSERT_GT(GetGValue(c), GetBValue(c)) << x << "," << y;
+                }
+            }
+        }
+        // Ten areas of 5 % of the diagonal cover part of the picture only.
+        EXPECT_GT(painted, 100 * scale * scale) << scale;
+        EXPECT_GT(background, 200 * 150 * scale * scale / 4) << scale;
+    }
 }

@@ -17,7 +17,7 @@
 #include "effects/ui/EthnicDlg.h"
 #include "effects/ui/PointilismDlg.h"
 #include "effects/ui/PsycheDlg.h"
-#include "effects/ui/WarpPrintDlg.h"
+#include "effects/ui/WarpDlg.h"
 #include "effects/ui/StubbleBrushDlg.h"
 #include "effects/ui/TexturedDlg.h"
 #include "engine/FilSpec.h"

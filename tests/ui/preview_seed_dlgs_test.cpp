@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/ui/CompositeImageDlg.h"
+#include "effects/ui/LighteningDlg.h"
 #include "effects/ui/SnowDlg.h"
 #include "effects/ui/SparkleDlg.h"
 #include "engine/FilSpec.h"
@@ -64,5 +65,9 @@ TEST(PreviewSeedDlgs, RandomStepsThePreviewThroughItsSeedsAndOkKeepsTheOneShown)
     {
         SCOPED_TRACE("Snow");
         StepThroughTheSeeds<CSnowDlg>(CSnowDlg::kPreviewSeeds, "Randomise");
+    }
+    {
+        SCOPED_TRACE("Lightning");
+        StepThroughTheSeeds<CLighteningDlg>(CLighteningDlg::kPreviewSeeds, "Randomise");
     }
 }
