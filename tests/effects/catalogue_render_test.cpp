@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -361,7 +360,7 @@ TEST_P(EffectCatalogue, PictureAtDefaultsMatchesItsReference)
 
 INSTANTIATE_TEST_SUITE_P(Built, EffectCatalogue, ::testing::ValuesIn(BuiltTypes()), TestNameOf);
 
-TEST(EffectFactory, EveryBuiltClassMatchesItsCatalogueRow)
+TEST(EffectFactory, EveryCatalogueRowHasAClassThatMatchesIt)
 {
     MessageRecorder boxes;
     int built = 0;
@@ -380,10 +379,6 @@ TEST(EffectFactory, EveryBuiltClassMatchesItsCatalogueRow)
     }
     EXPECT_EQ(CheckFilterRegistry(), 0);
     EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_GE(built, 1);
-    // Not a failure: the effects not written yet take the factory's fallback.
-    std::cout << "[ catalogue] " << built << " of " << kNumEffects << " effects built, " << kNumEffects - built
-              << " not built yet\n";
-    RecordProperty("effects_built", built);
-    RecordProperty("effects_missing", kNumEffects - built);
+    // Every effect of the catalogue has its class.
+    EXPECT_EQ(built, kNumEffects);
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,21 +143,12 @@ TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly
 
 INSTANTIATE_TEST_SUITE_P(Built, EffectDialog, ::testing::ValuesIn(TypesWithDialogs()), TestNameOf);
 
-TEST(EffectDialogs, EveryRegisteredDialogHasItsEffectAndTheRestAreListed)
+TEST(EffectDialogs, EveryEffectHasItsDialog)
 {
     MessageRecorder boxes;
     EXPECT_EQ(CheckEffectDlgRegistry(), 0);
     EXPECT_TRUE(boxes.messages.empty());
-    EXPECT_TRUE(IsEffectDlgRegistered(102)) << "the Sepia dialog must always be there";
-
-    std::string missing;
     for (int type = 0; type < kNumEffects; ++type)
-        if (!IsEffectDlgRegistered(type))
-            missing += std::string(missing.empty() ? "" : ", ") + EffectDlgTable[type].szClass;
-    const int built = CountRegisteredEffectDlgs();
-    // Not a failure: a type without a dialog answers "not (yet) supported".
-    std::cout << "[ dialogs  ] " << built << " of " << kNumEffects << " effect dialogs built; not yet: " << missing
-              << "\n";
-    RecordProperty("dialogs_built", built);
-    RecordProperty("dialogs_missing", kNumEffects - built);
+        EXPECT_TRUE(IsEffectDlgRegistered(type)) << EffectDlgTable[type].szClass;
+    EXPECT_EQ(CountRegisteredEffectDlgs(), kNumEffects);
 }
