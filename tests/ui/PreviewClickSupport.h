@@ -8,8 +8,8 @@
 #include "ui/UiTestSupport.h"
 
 // Opens the dialog of its effect at defaults, clicks the preview's
-// bottom-right corner (x 1, y -1 upwards) and hands the dialog to check;
-// the preview must then be drawn again and no message shown.
+// bottom-right corner and hands the dialog to check; the preview must then
+// be drawn again and no message shown.
 template <class Dlg, class Check>
 void ClickPreviewBottomRight(Check check)
 {
