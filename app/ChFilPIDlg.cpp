@@ -210,7 +210,7 @@ void CChFilPIDlg::MakeExamples()
             example.ChooseRandomMix();
         }
     }
-    // The dialog opens on the specification it was given.
+    // The dialog opens on the filter spec it was given.
     if (m_iCurrFilter >= 0 && m_iCurrFilter < kNumEffects && !m_pExamples[static_cast<size_t>(m_iCurrFilter)].empty())
         m_pExamples[static_cast<size_t>(m_iCurrFilter)][0] = m_StartSpec;
 }

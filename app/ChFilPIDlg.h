@@ -2,7 +2,7 @@
 // each drawn on a small copy of the original, and the way into the chosen
 // effect's settings dialog ("Fine tune").
 //
-// The caller copies its specification into m_FilSpec, runs the dialog and,
+// The caller copies its filter spec into m_FilSpec, runs the dialog and,
 // after OK, takes m_FilSpec back. The examples render synchronously on the
 // user-interface thread, at twice the thumbnail's size, when they are
 // shown. Only effects the program has built are listed (the factory would
@@ -51,7 +51,7 @@ public:
     // The original image (not owned); a normal run takes the application's
     // current image when the dialog initialises.
     CDADC* m_pOrigDADC = nullptr;
-    // The specification being chosen.
+    // The filter spec being chosen.
     CFilSpec m_FilSpec;
 
     // Fills the list and makes the examples; runs once, before the dialog
@@ -60,7 +60,7 @@ public:
     // The catalogue row selected, and the example on show (0..14).
     int GetCurrentFilter() const { return m_iCurrFilter; }
     int GetCurrentExample() const { return m_iCurrExample; }
-    // The specification of example k of catalogue row (null for an effect
+    // The filter spec of example k of catalogue row (null for an effect
     // not listed).
     const CFilSpec* GetExample(int row, int k) const;
     // The list position of the catalogue row, -1 when it is not listed.
@@ -97,8 +97,8 @@ private:
     void ShowExample(int k);
     void PaintOriginal(QPainter& painter);
     void PaintExample(QPainter& painter);
-    // The example picture of the current specification, rendered when the
-    // specification changed since the last one.
+    // The example picture of the current filter spec, rendered when the
+    // filter spec changed since the last one.
     bool UpdateExamplePicture();
 
     std::unique_ptr<CDADC> m_pThumbnail;

@@ -1,6 +1,6 @@
 // One render of a sequence entry on the worker thread.
 //
-// The job holds the worker's own copy of the specification, bound to the
+// The job holds the worker's own copy of the filter spec, bound to the
 // original, a filter canvas from the pool and a result canvas the job owns:
 // the final mix writes only the result, which the document takes over in
 // its end action, so the view never shows a canvas that is being written.

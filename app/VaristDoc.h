@@ -82,7 +82,7 @@ public:
     // Asked before the window closes; false keeps it open. Asks whether to
     // save a generated, modified entry that was never saved.
     virtual bool SaveModified();
-    // The current specification becomes a copy of entry m_iCurrImage.
+    // The current filter spec becomes a copy of entry m_iCurrImage.
     virtual void SetSpecFromCurrentIndex() {}
     // Shows entry m_iCurrImage: the original at once, another entry from the
     // cache or rendered again.
@@ -137,7 +137,7 @@ public:
     std::unique_ptr<CDADC> m_pOrgDC;
 
 protected:
-    // The move's end: the new entry's specification, then its picture.
+    // The move's end: the new entry's filter spec, then its picture.
     void ShowMovedEntry();
 
 private:

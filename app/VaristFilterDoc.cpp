@@ -181,7 +181,7 @@ void CVaristFilterDoc::GenerateNew(bool keepSettings)
     m_GenMode = NEWGEN;
     m_iPrevImage = m_iCurrImage;
     m_iCurrImage = GetEntryCount() - 1;
-    // A new entry is rendered from its specification, never taken from a
+    // A new entry is rendered from its filter spec, never taken from a
     // file an earlier entry of that index left.
     RemoveCacheFilesOf(m_iCurrImage);
     RunFilterImageThread(nullptr);
@@ -470,7 +470,7 @@ void CVaristFilterDoc::DeleteEntry(int index)
     if (index <= 0 || index >= n)
         return;
     // The cache files are named by index: the entries that move down are
-    // rendered again from their specifications when next shown.
+    // rendered again from their filter specs when next shown.
     for (int i = index; i < n; ++i)
         RemoveCacheFilesOf(i);
     m_SeqSpecs.erase(m_SeqSpecs.begin() + index);

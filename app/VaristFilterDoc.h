@@ -1,12 +1,12 @@
 // The image-sequence document the application uses: the sequence of effect
-// specifications (entry 0 stands for the original), the current
-// specification, the thumbnails of the overview, the usage count of every
+// filter specs (entry 0 stands for the original), the current
+// filter spec, the thumbnails of the overview, the usage count of every
 // effect, and the Multiple Images counter.
 //
-// A sequence keeps specifications, not pictures: every rendered entry goes
+// A sequence keeps filter specs, not pictures: every rendered entry goes
 // to the disk cache under the document's name (unique among the open
 // documents), and an entry shown again comes from the cache or is rendered
-// again from its specification, which gives the same picture.
+// again from its filter spec, which gives the same picture.
 //
 // Renders run on the worker (RunFilterImageThread); their end comes back
 // through DoGenerationEndedAction on the user-interface thread, which takes
@@ -47,10 +47,10 @@ public:
     void OnCloseDocument() override;
 
     // ---- generation and rendering ----
-    // The effect chooser on a copy of the current specification; true after
+    // The effect chooser on a copy of the current filter spec; true after
     // OK (the chosen settings are kept as they are).
     bool DoChooseFilterDlg();
-    // Appends the current specification as a new entry and renders it;
+    // Appends the current filter spec as a new entry and renders it;
     // keepSettings false takes a new seed and, when the effect may, new
     // settings.
     void GenerateNew(bool keepSettings);
@@ -69,7 +69,7 @@ public:
     void DoAllRandom(bool vignette);
     void OnVariations();
     void OnTwiddle();
-    // The advanced area selection of the current specification; on an
+    // The advanced area selection of the current filter spec; on an
     // image, the new selection is rendered as a new entry.
     void OnHlsGlob();
     void OnOverview();
@@ -112,7 +112,7 @@ private:
     // for a new entry its thumbnail and the effect's use.
     void KeepFinishedRender(CRenderJob* job);
     void DropStoppedRender();
-    // The current specification as the one of the entry shown before.
+    // The current filter spec as the one of the entry shown before.
     void BackToPreviousEntry();
     void RemoveCacheFilesOf(int index);
 

@@ -41,7 +41,7 @@ bool CGlowingEdges::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 100, 3, kGlowing);
     if (bAbort)
         return false;
-    // Plain brightness, whatever block the specification holds.
+    // Plain brightness, whatever block the filter spec holds.
     const CHsvColor plain;
     BYTE* edges = CreateForceField(start.input, &plain);
     if (!edges)

@@ -64,7 +64,7 @@ bool CMissReg::Apply(CFilterArgs* args)
     SetPercent(progress, 5, 100, 100, "Sketching along...");
     DrawBackground(args->pdcFil, &input, m_Bkg);
 
-    // Plain intensity, whatever the specification's block.
+    // Plain intensity, whatever the filter spec's block.
     CHsvColor plain;
     plain.SetSmooth(0);
     const PooledField field(CreateForceField(&input, &plain));

@@ -18,7 +18,7 @@ public:
     bool Apply(CFilterArgs* args) override;
 
     // Settings; the member names are the keys of the settings lines. The
-    // selection's lines repeat the keys of a specification's own block.
+    // selection's lines repeat the keys of a filter spec's own block.
     CHsvColor m_HsvColor{180.0, 0.5, 1.0};  // what the intensity is measured against
     COLORREF m_colTint = RGB(255, 255, 255);
 

@@ -173,7 +173,7 @@ bool COldFilm::Apply(CFilterArgs* args)
     SetPercent(progress, 0, 5, 100, "Filming...");
 
     // Processing errors develop through a random colour match; the
-    // specification's own block stays as it is.
+    // filter spec's own block stays as it is.
     CHsvColor hsv = args->m_HsvColor;
     if (m_bProcErrs) {
         hsv.Randomize(50, false);

@@ -16,7 +16,7 @@ class CDADC;
 // at L = 1 and geometry 0 the drawing becomes an exact copy of the filter.
 // On a bad argument a level-1 message, false, and the drawing is unchanged.
 // A stop does not interrupt it: a picture half blended would be one that its
-// specification does not reproduce.
+// filter spec does not reproduce.
 bool AAMixBlit(CDADC* drawing, CDADC* filter, CDADC* original, const CMixSpec* mix, ProgressValue* progress);
 
 // The mask of the mix over a canvas of that size (white lets the original

@@ -1,5 +1,5 @@
 // What every effect's Apply opens with: the arguments checked (a preview may
-// call an effect without going through its specification), the quality
+// call an effect without going through its filter spec), the quality
 // scale, the progress value and the canvases.
 //
 //   const ApplyStart start(args);

@@ -1,6 +1,6 @@
-// The effect specification: one effect with its settings, the final mix,
+// The effect filter spec: one effect with its settings, the final mix,
 // the HSV block, the random seed and the canvases to draw on. Rendering a
-// specification twice gives the same picture because the seed is part of it.
+// filter spec twice gives the same picture because the seed is part of it.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@ class CPsOp;
 
 // How core code reaches the settings dialogs, which live in the user
 // interface: the interface installs a runner at start-up. The runner opens
-// the dialog of the specification's effect type on a working copy and, on
+// the dialog of the filter spec's effect type on a working copy and, on
 // OK, writes the copy (and the preview's mix, HSV block and seed) back.
 enum class ParamsDlgResult { Confirmed, Cancelled, NoDialog };
 using ParamsDlgRunner = ParamsDlgResult (*)(CFilSpec* spec);

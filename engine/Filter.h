@@ -22,7 +22,7 @@
 //   Accepted(&Class::m_member).
 // - The picture depends only on the settings, the arguments and the numbers
 //   drawn from the calling thread's generator, in the order the effect's
-//   specification gives, so it is the same on either thread and at any time.
+//   filter spec gives, so it is the same on either thread and at any time.
 // - AutoChooseFilterParams draws only from the calling thread's generator.
 //
 // See effects/Sepia.* for a small effect and effects/Mosaic.* for one with a
@@ -50,7 +50,7 @@ public:
     virtual ~CFilter() = default;
 
     // Chooses every setting at random for an input image of that size; may
-    // also set the specification's HSV block (smoothing, invert flag).
+    // also set the filter spec's HSV block (smoothing, invert flag).
     virtual void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) = 0;
     // Draws the effect; true when the drawing was completed.
     virtual bool Apply(CFilterArgs* args) = 0;
@@ -91,7 +91,7 @@ protected:
 
 // What an effect class may say of itself beside its settings, each a static
 // constexpr member it declares only where it differs from the usual:
-//   kSmoothLevel    the smoothing its specification's HSV block is given when
+//   kSmoothLevel    the smoothing its filter spec's HSV block is given when
 //                   the effect is made (0: left as it is)
 //   kAutoParams     false when the program may not choose its settings
 //   kPixelEffect    true when each output colour comes from one input pixel's

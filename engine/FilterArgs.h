@@ -1,4 +1,4 @@
-// The arguments of CFilter::Apply: the specification's HSV block, the
+// The arguments of CFilter::Apply: the filter spec's HSV block, the
 // canvases to read and draw on (borrowed, never owned), where progress goes
 // and the vector writer vector-capable effects mirror their drawing into.
 #pragma once
@@ -21,7 +21,7 @@ public:
     CDADC* pdcDrw = nullptr;  // receives the final mix, of pdcIn's size
     // The application's progress value; null in previews.
     ProgressValue* piPercent = nullptr;
-    // Idle (every call does nothing) unless the specification was given a
+    // Idle (every call does nothing) unless the filter spec was given a
     // vector file; CFilSpec::Apply opens it around the effect. Filter-canvas
     // coordinates, y downwards.
     CPsOp psOp;

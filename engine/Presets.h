@@ -1,6 +1,6 @@
-// Presets: text files holding one effect specification as name=value lines,
+// Presets: text files holding one effect filter spec as name=value lines,
 // in this order: "Name" (the display name), "Seed", the HSV block, the mix,
-// then the effect's own lines. The last rendered specification is kept as
+// then the effect's own lines. The last rendered filter spec is kept as
 // "Default.var" in the presets folder.
 #pragma once
 

@@ -19,7 +19,7 @@ CColTvDlg::CColTvDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, paren
     });
 }
 
-// The working copy holds the specification's effect by now.
+// The working copy holds the filter spec's effect by now.
 void CColTvDlg::OnInitDialog()
 {
     m_iPosition = KeepWithinRange(m_Work.m_iTileWidth / CColorTV::kStripes, kMinPosition, kMaxPosition);

@@ -16,7 +16,7 @@ const CEffectDlgRegistrar<CFadeDlg> gDlgRegistrar;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// What a specification that does not mix is shown with.
+// What a filter spec that does not mix is shown with.
 CMixSpec FadingVignette()
 {
     CMixSpec mix;
@@ -41,7 +41,7 @@ CFadeDlg::CFadeDlg(CFilSpec* spec, QWidget* parent) : CEffectDlgOf(spec, parent)
         pickArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pickArea->setCursor(Qt::CrossCursor);
     }
-    // Only the preview's copy of the mix changes here: the specification
+    // Only the preview's copy of the mix changes here: the filter spec
     // gets it on OK, so Cancel leaves it as it was.
     if (spec && spec->m_MixSpec.m_eMixGeom == MIX_OFF)
         Preview().SetMixSpec(FadingVignette());

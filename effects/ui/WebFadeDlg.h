@@ -1,6 +1,6 @@
 // The Web Fader settings dialog: the fade colour as hex text, from the
 // colour dialog, or picked from anywhere on the screen by dragging from the
-// pick area. A specification that does not mix is shown (and, on OK, kept)
+// pick area. A filter spec that does not mix is shown (and, on OK, kept)
 // with an elliptical vignette, since without mixing the fader gives a plain
 // canvas.
 #pragma once

@@ -4,7 +4,7 @@
 // A dialog edits a working copy of its effect beside a live preview with the
 // final-mix controls (CPrevControl, on the right). OK writes the working
 // copy, and the preview's mix, HSV block and seed, back into the
-// specification; Cancel writes nothing. Caption, preview scale, help topic
+// filter spec; Cancel writes nothing. Caption, preview scale, help topic
 // and click title come from the dialog table (EffectDlgTable.h).
 //
 // Adding an effect's dialog is its control table, its enabling rules and one
@@ -45,7 +45,7 @@ public:
     // The working copy, as the effect interface.
     virtual CFilter& Working() = 0;
     // The runner's copies of the effect class's settings and flags, from the
-    // specification's effect and back; false for an effect of another class.
+    // filter spec's effect and back; false for an effect of another class.
     virtual bool TakeEffect(const CFilter& effect) = 0;
     virtual bool GiveEffect(CFilter* effect) const = 0;
 
@@ -81,7 +81,7 @@ private:
 };
 
 // The frame with the working copy of one effect class (the effect's
-// defaults until the runner copies the specification's effect in).
+// defaults until the runner copies the filter spec's effect in).
 template <class Effect>
 class CEffectDlgOf : public CEffectDlg {
 public:
@@ -153,7 +153,7 @@ struct CEffectDlgRegistrar {
     }
 };
 
-// Opens the dialog of the specification's effect type modally on a working
+// Opens the dialog of the filter spec's effect type modally on a working
 // copy and, on OK, copies the working copy back into the effect. Installed
 // as the core's dialog runner when the user interface starts.
 ParamsDlgResult RunEffectDlg(CFilSpec* spec);

@@ -59,7 +59,7 @@ public:
     CPrevControl(const CPrevControl&) = delete;
     CPrevControl& operator=(const CPrevControl&) = delete;
 
-    // Binds the specification the dialog edits and starts from its mix, HSV
+    // Binds the filter spec the dialog edits and starts from its mix, HSV
     // block and seed.
     void SetFilSpec(CFilSpec* spec);
     // The title (when not empty) replaces "Preview" under the picture.
@@ -79,7 +79,7 @@ public:
     // Enables the Mix controls for any geometry but 0, the Sharpness
     // controls for geometries other than 0 and 1.
     void GreyUpdate();
-    // Writes mix, HSV block and seed into the bound specification.
+    // Writes mix, HSV block and seed into the bound filter spec.
     void UpdateFilSpec();
 
     int GetRandomSeed() const { return m_iSeed; }
@@ -87,7 +87,7 @@ public:
     void SetRandomSeed(int seed);
 
     const CMixSpec& GetMixSpec() const { return m_MixSpec; }
-    // The mix the preview starts from instead of the specification's (kept
+    // The mix the preview starts from instead of the filter spec's (kept
     // by UpdateFilSpec); the controls show it.
     void SetMixSpec(const CMixSpec& mix);
     bool IsTwoTimes() const { return m_bTwoTimes; }

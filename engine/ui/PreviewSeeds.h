@@ -1,7 +1,7 @@
-// The preview seeds some effect dialogs step through: the specification's
+// The preview seeds some effect dialogs step through: the filter spec's
 // own seed, then (k + 1) x 371 for k = 1 .. n - 1. A button steps to the
 // next seed (after the last, back to the first) and hands it to the
-// preview; the seed showing at OK becomes the specification's.
+// preview; the seed showing at OK becomes the filter spec's.
 #pragma once
 
 #include <vector>
@@ -29,5 +29,5 @@ private:
 
 // The dialog's stepping button: the list starts from the preview's seed
 // when the row is made (the dialog's construction, once the preview is bound
-// to the specification); a click steps it and redraws the preview.
+// to the filter spec); a click steps it and redraws the preview.
 CtlRow PreviewSeedButton(int id, const char* label, CPreviewSeeds* seeds, CPrevControl* preview, int count);

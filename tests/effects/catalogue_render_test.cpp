@@ -48,7 +48,7 @@ std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
     return name + "_" + std::to_string(info.param);
 }
 
-// A specification of the type with random settings and mix from the seed.
+// A filter spec of the type with random settings and mix from the seed.
 CFilSpec MakeSpec(int type, SIZE imageSize)
 {
     CFilSpec spec;
@@ -71,7 +71,7 @@ std::vector<BYTE> Pixels(const CDADC& canvas)
     return std::vector<BYTE>(canvas.pBits, canvas.pBits + canvas.m_iImageSize);
 }
 
-// Applies a copy of the specification to a fresh picture of that size at
+// Applies a copy of the filter spec to a fresh picture of that size at
 // the scale, then mixes, as the worker does.
 Rendering Render(const CFilSpec& original, SIZE size, int scale)
 {
@@ -159,7 +159,7 @@ protected:
 
 }  // namespace
 
-TEST_P(EffectCatalogue, SameSpecificationGivesTheSamePictureTwiceAndOnAnotherThread)
+TEST_P(EffectCatalogue, SameFilterSpecGivesTheSamePictureTwiceAndOnAnotherThread)
 {
     const CFilSpec spec = MakeSpec(GetParam(), kPictureSize);
     for (int scale : {1, 2}) {

@@ -75,7 +75,7 @@ TEST_F(IntensityBlendTest, TintedNegativeOfTheNeutralSelection)
     }
 }
 
-TEST_F(IntensityBlendTest, TintedNegativeIgnoresTheSpecificationsBlock)
+TEST_F(IntensityBlendTest, TintedNegativeIgnoresTheFilterSpecsBlock)
 {
     CNegative negative;
     CDADC picture(SIZE(20, 15));

@@ -19,7 +19,7 @@ const bool gPinned = PinReferencePicture(CWebFade::kType, 0x5d24e040401b1243, 0x
 
 constexpr COLORREF kFade = RGB(12, 200, 99);
 
-// The final picture of a specification with the fader and the mix on a
+// The final picture of a filter spec with the fader and the mix on a
 // photo-like picture.
 CDADC FadedPicture(const CMixSpec& mix, SIZE size)
 {

@@ -54,7 +54,7 @@ TEST(FilSpec, SetFilterResetsTheBlockAndSetsTheAutomaticFlag)
     spec.LetVaristChooseParams();
     EXPECT_TRUE(spec.VaristDecidesFilterParams());
 
-    // An effect not built yet still gives a usable specification.
+    // An effect not built yet still gives a usable filter spec.
     for (int type = 0; type < kNumEffects; ++type) {
         if (IsFilterClassRegistered(type))
             continue;
@@ -172,7 +172,7 @@ TEST(FilSpec, RendersThroughTheMixAndGivesTheFilterCanvasBack)
 
 namespace {
 
-// A specification of a Sepia bound to canvases of the sizes, asked for the
+// A filter spec of a Sepia bound to canvases of the sizes, asked for the
 // vector file when path is not empty.
 struct VectorRender {
     VectorRender(SIZE input, int scale, const std::string& path)
@@ -251,7 +251,7 @@ TEST(FilSpec, VectorFileOnlyWhenAskedAndAlwaysClosed)
         EXPECT_TRUE(text.ends_with("showpage\n%%EndDocument\n")) << text;
     }
     {
-        // A copy of a specification bound to a file writes that file too.
+        // A copy of a filter spec bound to a file writes that file too.
         VectorRender render(SIZE(20, 10), 1, dir.file("copy"));
         CFilSpec copy = render.spec;
         EXPECT_EQ(copy.GetFilterArgs().psOp.GetFileName(), dir.file("copy.PS"));

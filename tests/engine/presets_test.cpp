@@ -44,7 +44,7 @@ protected:
     {
         std::ofstream(dir.file(name), std::ios::binary) << text;
     }
-    // A specification with settings that are not the defaults.
+    // A filter spec with settings that are not the defaults.
     static CFilSpec Unusual()
     {
         CFilSpec spec;
@@ -96,7 +96,7 @@ TEST_F(PresetTest, AMissingDefaultPresetIsWrittenFreshAndThenRead)
     EXPECT_EQ(ReadWholeFile(dir.file("Default.var")), kFreshDefault);
 }
 
-TEST_F(PresetTest, SavedAndLoadedSpecificationsAreEqual)
+TEST_F(PresetTest, SavedAndLoadedFilterSpecsAreEqual)
 {
     const CFilSpec saved = Unusual();
     CFilSpec writer = saved;

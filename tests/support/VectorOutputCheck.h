@@ -1,5 +1,5 @@
 // Vector output of an effect as the render path writes it: the effect is
-// applied through a specification with a PostScript or EPS file, and the
+// applied through a filter spec with a PostScript or EPS file, and the
 // file is rendered with Ghostscript to see that the drawing shows on the
 // page where the picture lies.
 #pragma once
@@ -47,7 +47,7 @@ private:
 };
 
 // The effect (a copy) applied to the input at the scale through a
-// specification writing the vector file at path (".ps" or ".eps"), then the
+// filter spec writing the vector file at path (".ps" or ".eps"), then the
 // file rendered when Ghostscript is there.
 template <class Effect>
 VectorOutput ApplyWithVectorFile(const Effect& effect, const CDADC& input, int scale, const std::string& path)

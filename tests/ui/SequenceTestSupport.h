@@ -120,7 +120,7 @@ protected:
         ASSERT_FALSE(app.IsFilterThreadRunning());
     }
 
-    // A new entry of the current specification as it is, rendered.
+    // A new entry of the current filter spec as it is, rendered.
     void Generate(CVaristFilterDoc* doc)
     {
         doc->GenerateNew(true);

@@ -1,5 +1,5 @@
 // The dialog of every effect: the table's rows, and every dialog that is
-// built opened from its specification, run once per registered dialog, so
+// built opened from its filter spec, run once per registered dialog, so
 // the test grows by itself as dialogs register.
 #include <QApplication>
 #include <QKeyEvent>
@@ -95,7 +95,7 @@ TEST(EffectDlgTable, HasOneRowPerTypeMatchingTheCatalogue)
 
 class EffectDialog : public ::testing::TestWithParam<int> {};
 
-TEST_P(EffectDialog, OpensFromItsSpecificationWithTheTablesFrameAndClosesCleanly)
+TEST_P(EffectDialog, OpensFromItsFilterSpecWithTheTablesFrameAndClosesCleanly)
 {
     const int type = GetParam();
     const EffectDlgRow& row = EffectDlgTable[type];

@@ -1,6 +1,6 @@
 // The dialogs with a "Random" button step their preview through the
-// specification's seed and then 742, 1113, ... ((k + 1) x 371), back to the
-// first after the last; the seed showing at OK becomes the specification's.
+// filter spec's seed and then 742, 1113, ... ((k + 1) x 371), back to the
+// first after the last; the seed showing at OK becomes the filter spec's.
 #include <QPushButton>
 
 #include <gtest/gtest.h>

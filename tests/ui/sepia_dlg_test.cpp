@@ -54,7 +54,7 @@ void SelectFrameType(CSepDlg* d, int type)
 
 }  // namespace
 
-TEST(SepiaDlg, OpensOnTheSpecificationPreviewFollowsTheSlidersAndOkWritesBack)
+TEST(SepiaDlg, OpensOnTheFilterSpecPreviewFollowsTheSlidersAndOkWritesBack)
 {
     MessageRecorder boxes;
     FakeUiServices services;
@@ -116,7 +116,7 @@ TEST(SepiaDlg, OpensOnTheSpecificationPreviewFollowsTheSlidersAndOkWritesBack)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
-TEST(SepiaDlg, CancelLeavesTheSpecificationAsItWas)
+TEST(SepiaDlg, CancelLeavesTheFilterSpecAsItWas)
 {
     MessageRecorder boxes;
     FakeUiServices services;

@@ -106,7 +106,7 @@ TEST(SequenceOverview, ShowsFiveCellsAroundTheCurrentEntryAndClosesOnAClickedOne
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(EffectChooser, OpensOnTheGivenSpecificationWithFifteenExamplesOfEveryBuiltEffect)
+TEST(EffectChooser, OpensOnTheGivenFilterSpecWithFifteenExamplesOfEveryBuiltEffect)
 {
     MessageRecorder messages;
     FakeUiServices services(SIZE(120, 80));
@@ -133,7 +133,7 @@ TEST(EffectChooser, OpensOnTheGivenSpecificationWithFifteenExamplesOfEveryBuiltE
     EXPECT_EQ(chooser.GetExample(FindEffectRowByName("Zerev"), 0) != nullptr,
               IsFilterClassRegistered(EffectTable[FindEffectRowByName("Zerev")].iType));
 
-    // Sepia selected, its example 0 the given specification.
+    // Sepia selected, its example 0 the given filter spec.
     EXPECT_EQ(chooser.GetCurrentFilter(), GetFilterIndexFromType(kSepiaType));
     EXPECT_EQ(list->currentRow(), chooser.ListPositionOf(chooser.GetCurrentFilter()));
     const CFilSpec* first = chooser.GetExample(chooser.GetCurrentFilter(), 0);

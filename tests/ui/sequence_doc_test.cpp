@@ -169,7 +169,7 @@ TEST_F(SequenceTest, MovesShowCachedPicturesAndRenderAgainIdenticallyWhenTheFile
         EXPECT_EQ(doc->m_iCurrImage, press.index) << press.key;
     }
 
-    // Without its file the entry renders again from its specification.
+    // Without its file the entry renders again from its filter spec.
     ASSERT_TRUE(fs::remove(CacheFile(doc, 1)));
     ASSERT_TRUE(frame->ExecuteCommand(ID_BACK));
     EXPECT_TRUE(app.IsFilterThreadRunning());

@@ -47,7 +47,7 @@ QPoint CentreOf(CFadeDlg* d, int id)
 
 }  // namespace
 
-TEST(WebFadeDlg, ASpecificationThatDoesNotMixIsPreviewedThroughAVignetteWhichOnlyOkKeeps)
+TEST(WebFadeDlg, AFilterSpecThatDoesNotMixIsPreviewedThroughAVignetteWhichOnlyOkKeeps)
 {
     MessageRecorder boxes;
     FakeUiServices services;
@@ -71,7 +71,7 @@ TEST(WebFadeDlg, ASpecificationThatDoesNotMixIsPreviewedThroughAVignetteWhichOnl
         EXPECT_EQ(FaderOf(spec).m_bAutoParams, !ok);
     }
 
-    // A specification that mixes keeps its own mix.
+    // A filter spec that mixes keeps its own mix.
     CFilSpec even = FaderSpec(MIX_EVEN);
     WhenModalOpens<CFadeDlg>([](CFadeDlg* d) {
         EXPECT_EQ(d->Preview().GetMixSpec().m_eMixGeom, MIX_EVEN);
