@@ -1,3 +1,4 @@
+#include "SourceDirs.h"
 #include "app/AppPaths.h"
 
 #include <QCoreApplication>

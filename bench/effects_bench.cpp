@@ -18,6 +18,7 @@
 #include <cctype>
 #include <string>
 
+#include "SourceDirs.h"
 #include "engine/EffectTable.h"
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "SourceDirs.h"
 #include "imaging/Bkg.h"
 #include "imaging/DADC.h"
 #include "imaging/DxfFile.h"

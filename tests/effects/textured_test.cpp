@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "SourceDirs.h"
 #include "effects/Textured.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"

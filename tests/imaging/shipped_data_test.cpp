@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SourceDirs.h"
 #include "imaging/DxfFile.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Utils.h"

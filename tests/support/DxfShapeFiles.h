@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDirs.h"
 #include "imaging/AppServices.h"
 
 // A DXF drawing of the given closed polylines (each a list of x, y pairs).

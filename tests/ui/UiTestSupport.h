@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SourceDirs.h"
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/Utils.h"
