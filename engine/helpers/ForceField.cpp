@@ -421,7 +421,15 @@ void SuppressSparseForceField(BYTE** field, const SIZE* size, unsigned threshold
         if (Aborted())
             break;
     }
-    ReplaceField(field, out);
+    // A stop keeps the field as it was: its caller still reads it. The flag
+    // is read once, so a stop raised now cannot leave the caller without one.
+    CForceFieldPool& pool = GetForceFieldPool();
+    if (Aborted()) {
+        pool.ReleaseForceFieldRam(&out);
+        return;
+    }
+    pool.ReleaseForceFieldRam(field);
+    *field = out;
 }
 
 // ---------------------------------------------------------------- filters into a buffer

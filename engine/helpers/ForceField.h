@@ -81,8 +81,9 @@ inline bool IsForceFieldInRange(const BYTE* field, int x, int y, const SIZE* siz
 }
 
 // ---- Filters that replace *field with a new pool buffer (the old one goes
-// back); on a stop both go back and *field becomes null; when no buffer can
-// be had *field is left as it was.
+// back); when no buffer can be had *field is left as it was. On a stop the
+// smoothing and the edge map give both back and set *field to null, the
+// suppression keeps *field as it was.
 
 // Mean over the square of radius level - 1 (sparsely sampled on images over
 // 2,250,000 pixels), stretched onto 0..255. Levels 1 and below do nothing.

@@ -238,6 +238,40 @@ TEST_F(ForceFieldTest, SparseValuesAreSuppressedDenseOnesKept)
     GetForceFieldPool().ReleaseForceFieldRam(&field);
 }
 
+// On a stop the smoothing and the edge map give their field back (callers
+// test for null); the suppression keeps it as it was, for its caller reads
+// it afterwards.
+TEST_F(ForceFieldTest, AStopDuringAReplacingFilterLeavesNullOrTheFieldAsItWas)
+{
+    const SIZE size(12, 10);
+    const std::vector<BYTE> values = Noise(size);
+    struct Case {
+        const char* name;
+        void (*filter)(BYTE**, const SIZE*);
+        bool keepsField;
+    };
+    const Case cases[] = {
+        {"smooth", [](BYTE** f, const SIZE* s) { SmoothForceField(f, s, 3); }, false},
+        {"edges", [](BYTE** f, const SIZE* s) { DiffForceField(f, s); }, false},
+        {"suppress", [](BYTE** f, const SIZE* s) { SuppressSparseForceField(f, s, 500, 2); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BYTE* field = PoolFieldWith(values, size);
+        bAbort = 1;
+        c.filter(&field, &size);
+        bAbort = 0;
+        EXPECT_EQ(GetForceFieldPool().CountInUse(), c.keepsField ? 1 : 0);
+        if (!c.keepsField) {
+            EXPECT_EQ(field, nullptr);
+            continue;
+        }
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(Copy(field, size) == values);
+        GetForceFieldPool().ReleaseForceFieldRam(&field);
+    }
+}
+
 TEST_F(ForceFieldTest, MaskFilterRefusesBadMasksAndStretchesItsResponse)
 {
     const SIZE size(5, 5);
