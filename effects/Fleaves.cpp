@@ -1,5 +1,7 @@
 #include "effects/Fleaves.h"
 
+#include <algorithm>
+
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
@@ -15,6 +17,10 @@
 namespace {
 
 const CFilterRegistrar<CFleaves> gRegistrar;
+
+// Points below the piling level tried per leaf, on average, before the
+// leaves still to fall are given up.
+constexpr long long kMissesPerLeaf = 1000;
 
 }  // namespace
 
@@ -65,13 +71,19 @@ bool CFleaves::Apply(CFilterArgs* args)
     int shape = m_iLeafShapeScheme == kOrdinary ? 0 : 1;
     const double base = RandomReal(0.0, kHalfTurn);
     const int numLeaves = m_iNumFleaves;
+    // With piling a point below the level draws nothing; a picture with
+    // (almost) no point at the level would never get its leaves.
+    long long missesLeft = static_cast<long long>(std::max(numLeaves, 1)) * kMissesPerLeaf;
     int count = 0;
     while (!bAbort && count < numLeaves) {
         const int x = RandomInt(0, size.cx - 1);
         const int y = RandomInt(0, size.cy - 1);
         const int v = GetForceFieldAt(field.get(), x, y, &size);
-        if (m_bPiling && v < t)
+        if (m_bPiling && v < t) {
+            if (--missesLeft == 0)
+                break;
             continue;
+        }
         if (m_iLeafShapeScheme == kMixed)
             shape = RandomBool() ? 0 : 1;
         CLeafShape leaf(0.025, shape);

@@ -79,6 +79,27 @@ TEST_F(FleavesTest, AStopKeepsTheLeavesDrawnSoFar)
     bAbort = 0;
 }
 
+// On these plain pictures the piling level is 255 and every point lies at
+// 0: no point may carry a leaf, and the render must still end.
+TEST_F(FleavesTest, PilingOnAPictureWithNoPointAtTheLevelEndsWithoutLeaves)
+{
+    struct Case {
+        SIZE size;
+        int areaPcent;
+    };
+    for (const Case c : {Case{SIZE(1, 1), 50}, Case{SIZE(3, 3), 5}}) {
+        SCOPED_TRACE(std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy));
+        leaves.m_bPiling = true;
+        leaves.m_iAreaPcent = c.areaPcent;
+        leaves.m_iNumFleaves = 2000;
+        const AppliedEffect applied(leaves, CDADC(c.size.cx, c.size.cy, RGB(90, 90, 90)), 2);
+        EXPECT_TRUE(applied.ok);
+        for (int y = 0; y < 2 * c.size.cy; ++y)
+            for (int x = 0; x < 2 * c.size.cx; ++x)
+                EXPECT_EQ(applied.At(x, y), kGround);
+    }
+}
+
 TEST_F(FleavesTest, PostScriptAndEpsShowTheLeavesOnThePicturesPlace)
 {
     CDADC picture(SIZE(60, 40));
