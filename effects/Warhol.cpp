@@ -184,7 +184,8 @@ bool CWarhol::MakeWarholLevels(CFilterArgs* args, BYTE* levels)
     if (!field)
         return false;
     int smallest = 0, largest = 0;
-    bool ok = MatchPixels(input, args->m_HsvColor, field.get(), &smallest, &largest, progress) && smallest != largest;
+    // A plain picture has a range of 0: every value then takes the first ink.
+    bool ok = MatchPixels(input, args->m_HsvColor, field.get(), &smallest, &largest, progress);
     if (ok) {
         SetStatusText("Splodging...");
         ok = SmoothWarholLevels(field.get(), levels, size, std::clamp(m_iSplodge, 0, kMaxSplodge), progress);

@@ -36,8 +36,8 @@ public:
     void CopyPalettes(const CWarhol& source);
 
     // The level 0..inks-1 of every pixel of the input: its match value,
-    // smoothed, cut into equal parts of the range of the values; false when
-    // stopped or when every pixel matches alike.
+    // smoothed, cut into equal parts of the range of the values (all 0 when
+    // every pixel matches alike); false when stopped.
     bool MakeWarholLevels(CFilterArgs* args, BYTE* levels);
     // The tiles on the whole filter canvas; each row of a tile varies the
     // tile's inks by the hand's strength.

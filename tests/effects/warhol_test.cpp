@@ -164,15 +164,18 @@ TEST_F(WarholTest, AnUnsteadyHandVariesTheInksOfEveryRow)
     EXPECT_GT(rowsDiffering, 5);
 }
 
-TEST_F(WarholTest, APlainPictureDrawsNothingAndFails)
+TEST_F(WarholTest, APlainPictureRendersEveryTileInItsFirstInk)
 {
-    CDADC picture(16, 12, RGB(90, 120, 150));
-    CWarhol warhol;
-    const AppliedEffect applied(warhol, picture, 2);
-    EXPECT_FALSE(applied.ok);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(applied.At(x, y), RGB(0, 0, 0));
+    for (const COLORREF colour : {RGB(90, 120, 150), RGB(0, 0, 0), RGB(255, 255, 255)}) {
+        SCOPED_TRACE(colour);
+        const CDADC picture(16, 12, colour);
+        CWarhol warhol = SteadyHand(2, 3, 4);
+        const AppliedEffect applied(warhol, picture, 2);
+        ASSERT_TRUE(applied.ok);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_TRUE(IsInk(applied.At(x, y), warhol.m_PaletteArr[x / 16][y / 8][0])) << x << "," << y;
+    }
     EXPECT_TRUE(boxes.messages.empty());
 }
 
