@@ -37,7 +37,7 @@ void PaintNested(CDADC* canvas, int cx, int cy, int R, const std::vector<COLORRE
     const int x1 = std::min(canvas->Width() - 1, cx + R + 1);
     const int y0 = std::max(0, cy - R - 1);
     const int y1 = std::min(canvas->Height() - 1, cy + R + 1);
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = y0; y <= y1 && !bAbort; ++y) {
         BYTE* p = canvas->Row(y) + 3 * x0;
         const double dy = y - cy;
         for (int x = x0; x <= x1; ++x, p += 3) {
@@ -84,7 +84,7 @@ bool CStarFlash::Apply(CFilterArgs* args)
     SetStatusText("star...flash...");
     DrawImageBackground(start.filter, start.input);
     const SIZE size = start.filter->GetSize();
-    PooledCanvas mask(GetDadcPool().GetDADC(size));
+    PooledCanvas mask(bAbort ? nullptr : GetDadcPool().GetDADC(size));
     if (!mask) {
         SetStatusText("");
         return false;
@@ -94,7 +94,7 @@ bool CStarFlash::Apply(CFilterArgs* args)
     const int icx = TruncToInt(cx);
     const int icy = TruncToInt(cy);
     DrawStarMask(mask.get(), cx, cy);
-    {
+    if (!bAbort) {
         PooledCanvas glow(GetDadcPool().GetDADC(size));
         PooledCanvas ring;
         if (Accepted(&CStarFlash::m_RingWidthPcent) > 0.0) {
@@ -102,16 +102,17 @@ bool CStarFlash::Apply(CFilterArgs* args)
             if (ring)
                 DrawRingMask(ring.get(), icx, icy);
         }
-        if (glow) {
+        if (glow && !bAbort) {
             DrawGlowMask(glow.get(), icx, icy);
             SetStatusText("merge transparency star...flash...");
-            mask->MergeTransparencies(glow.get(), ring.get());
+            if (!bAbort)
+                mask->MergeTransparencies(glow.get(), ring.get());
         }
         glow.Reset();
         SetStatusText("flash...flash...");
     }
     SetPercent(start.progress, 10, 100, 0);
-    PooledCanvas colour(GetDadcPool().GetDADC(size));
+    PooledCanvas colour(bAbort ? nullptr : GetDadcPool().GetDADC(size));
     if (!colour) {
         SetStatusText("");
         return false;
@@ -146,7 +147,7 @@ void CStarFlash::DrawStarMask(CDADC* mask, double cx, double cy) const
     CDC* dc = mask->m_pDC;
     CGdiObject* oldPen = dc->SelectStockObject(NULL_PEN);
     std::vector<POINT> corners(static_cast<size_t>(n));
-    for (int k = 100; k >= 1; --k) {
+    for (int k = 100; k >= 1 && !bAbort; --k) {
         const double f = k / 100.0;
         CBrush brush(Weight(f));
         CBrush* oldBrush = dc->SelectObject(&brush);
@@ -197,7 +198,7 @@ void CStarFlash::DrawRingMask(CDADC* ring, int cx, int cy) const
         return;
     CDC* dc = ring->m_pDC;
     CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
-    for (int d = -half; d <= half; ++d) {
+    for (int d = -half; d <= half && !bAbort; ++d) {
         CPen pen(PS_SOLID, 2, Weight(static_cast<double>(std::abs(d)) / half));
         CPen* oldPen = dc->SelectObject(&pen);
         const int r = Rr + d;
