@@ -15,6 +15,7 @@
 #include "imaging/DADC.h"
 #include "imaging/GrafWizOp.h"
 #include "imaging/Logger.h"
+#include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 #include "imaging/VicImage.h"
@@ -26,16 +27,35 @@ const CFilterRegistrar<CCapPhoto> gRegistrar;
 constexpr const char* kDefaultFace = "Arial";
 constexpr const char* kDefaultCaption = "Use F9 or double click to change this phrase";
 
+// The input enlarged `scale` times, each pixel repeated in a scale x scale
+// block (the nearest sampling of a whole factor), row by row so that a stop
+// ends it; null when no canvas can be had.
+CDADC* RepeatPixels(const CDADC& input, int scale)
+{
+    auto scaled = std::make_unique<CDADC>(SIZE(input.Width() * scale, input.Height() * scale));
+    if (!scaled->IsValid())
+        return nullptr;
+    for (int y = 0; y < scaled->Height() && !bAbort; ++y) {
+        const BYTE* in = input.Row(y / scale);
+        BYTE* out = scaled->Row(y);
+        for (int x = 0; x < input.Width(); ++x, in += 3)
+            for (int i = 0; i < scale; ++i, out += 3)
+                std::memcpy(out, in, 3);
+    }
+    return scaled.release();
+}
+
 // The photo: the input at the filter's scale, resampled to width x height;
-// null when it cannot be made at that size.
+// null when it cannot be made at that size or on a stop.
 std::unique_ptr<CDADC> MakePhoto(const CDADC* input, int scale, int width, int height)
 {
-    CDADC* photo = CreateScaledDADC(scale, input);
+    CDADC* photo = RepeatPixels(*input, scale);
     if (!photo)
         return nullptr;
-    ResizeImage(&photo, SIZE(width, height));
+    if (!bAbort)
+        ResizeImage(&photo, SIZE(width, height));
     std::unique_ptr<CDADC> held(photo);
-    if (!IsUsableCanvas(photo) || photo->Width() != width || photo->Height() != height)
+    if (bAbort || !IsUsableCanvas(photo) || photo->Width() != width || photo->Height() != height)
         return nullptr;
     return held;
 }
@@ -76,7 +96,8 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     const int ph = std::max(1, TruncToInt(start.size.cy * m_SizePcent * scale / 100.0));
     const std::unique_ptr<CDADC> photo = MakePhoto(start.input, scale, pw, ph);
     if (!photo) {
-        gLogger.Log(1, "Captioned Photo: could not make the photo of %d x %d", pw, ph);
+        if (!bAbort)
+            gLogger.Log(1, "Captioned Photo: could not make the photo of %d x %d", pw, ph);
         return false;
     }
     SetPercent(start.progress, 0, 15, 100);
@@ -94,7 +115,9 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     CGrafWizOpRot rotation;
     rotation.SetAngle(m_DegsRot);
     rotation.SetFillColor(m_colBkg);
-    const std::unique_ptr<CDADC> turned(rotation.Apply(photo.get()));
+    const std::unique_ptr<CDADC> turned(bAbort ? nullptr : rotation.Apply(photo.get()));
+    if (bAbort)
+        return false;
     if (!IsUsableCanvas(turned.get())) {
         gLogger.Log(1, "Captioned Photo: could not turn the photo");
         return false;
@@ -106,6 +129,8 @@ bool CCapPhoto::Apply(CFilterArgs* args)
         DrawImageBackground(start.filter, start.input);
     else
         dc->FillSolidRect(0, 0, filterSize.cx, filterSize.cy, m_colBkg);
+    if (bAbort)
+        return false;
     dc->BitBlt((filterSize.cx - turned->Width()) / 2, (filterSize.cy - turned->Height()) / 2, turned->Width(),
                turned->Height(), turned->m_pDC, 0, 0, SRCCOPY);
 
