@@ -141,6 +141,9 @@ protected:
     {
         InstallAppServices(nullptr);
         bAbort = 0;
+        // How many numbers a stopped render drew depends on when it saw the
+        // stop; the tests after this one start from a known generator.
+        SeedRandom(kSeed);
     }
     static void ExpectFalseOrWhole(const Rendering& stopped, const Rendering& whole)
     {
