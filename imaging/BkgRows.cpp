@@ -185,18 +185,53 @@ struct EllipseTest {
     }
 };
 
+// Where the shades go: their indexes into a row of the clip's bounds (then
+// written where the clip lets them show), or their colours straight into a
+// 24-bit row that the clip leaves whole.
+struct IndexSink {
+    std::int32_t* shade;  // indexed by column
+    void Pixel(Int64 x, std::int32_t n) const { shade[x] = n; }
+    void Run(Int64 x0, Int64 x1, std::int32_t n) const
+    {
+        for (Int64 x = x0; x < x1; ++x)
+            shade[x] = n;
+    }
+};
+
+struct BgrSink {
+    BYTE* row;  // indexed by column
+    const std::uint32_t* packed;
+    void Pixel(Int64 x, std::int32_t n) const
+    {
+        const std::uint32_t colour = packed[n];  // a local: the stores cannot change it
+        std::memcpy(row + 3 * x, &colour, 3);
+    }
+    void Run(Int64 x0, Int64 x1, std::int32_t n) const
+    {
+        if (x0 >= x1)
+            return;
+        // Four bytes at a time, the fourth rewritten with the next pixel;
+        // the last pixel takes three (its neighbour may keep another shade).
+        const std::uint32_t colour = packed[n];
+        BYTE* p = row + 3 * x0;
+        for (Int64 x = x0; x < x1 - 1; ++x, p += 3)
+            std::memcpy(p, &colour, 4);
+        std::memcpy(p, &colour, 3);
+    }
+};
+
 }  // namespace
 
 // Pixels xFrom, xFrom + step, ... up to xEnd (excluded), moving away from
 // the centre column, so that the ring only ever grows. Answers the column
 // after the last pixel a ring holds.
-template <class Test>
-CGradedRows::Int64 CGradedRows::RingWalk(Int64 xFrom, Int64 xEnd, int step, Int64 dy2, std::int32_t* shade) const
+template <class Test, class Sink>
+void CGradedRows::RingWalk(Int64 xFrom, Int64 xEnd, int step, Int64 dy2, const Sink& sink) const
 {
     const Ring* rings = m_Rings.data();
     Int64 dx = step > 0 ? 2 * (xFrom - m_X0) + 1 : 2 * (m_X0 - xFrom) - 1;
     if (xFrom == xEnd || dx > m_iReach)
-        return xFrom;
+        return;
     // The first ring holding the first pixel (the sentinel holds all).
     Int64 n = 1, hi = m_iRingCount + 1;
     while (n < hi) {
@@ -206,31 +241,27 @@ CGradedRows::Int64 CGradedRows::RingWalk(Int64 xFrom, Int64 xEnd, int step, Int6
         else
             n = mid + 1;
     }
-    std::int32_t* out = shade - m_Bounds.left;
-    Int64 x = xFrom;
-    for (; x != xEnd; x += step, dx += 2) {
+    for (Int64 x = xFrom; x != xEnd; x += step, dx += 2) {
         const Int64 dx2 = dx * dx;
         while (!Test::Holds(rings[n], dx2, dy2))
             ++n;
         if (n > m_iRingCount)
-            break;
-        out[x] = static_cast<std::int32_t>(n);
+            return;
+        sink.Pixel(x, static_cast<std::int32_t>(n));
     }
-    return x;
 }
 
-template <class Test> CGradedRows::Covered CGradedRows::RingIndexes(Int64 y, std::int32_t* shade) const
+template <class Test, class Sink>
+void CGradedRows::RingRow(Int64 y, const Sink& sink) const
 {
     const Int64 dy = std::abs(2 * (y - m_Y0) + 1);
     if (m_iRingCount < 1 || dy > m_iReach)
-        return {};
+        return;
     const Int64 left = m_Bounds.left, right = m_Bounds.right;
-    // Right of the centre, then left of it, each walked outward: the rings
-    // cover one run of the row.
+    // Right of the centre, then left of it, each walked outward.
     const Int64 start = std::clamp(m_X0, left, right);
-    const Int64 end = RingWalk<Test>(start, right, 1, dy * dy, shade);
-    const Int64 begin = RingWalk<Test>(start - 1, left - 1, -1, dy * dy, shade) + 1;
-    return {begin, end, false};
+    RingWalk<Test>(start, right, 1, dy * dy, sink);
+    RingWalk<Test>(start - 1, left - 1, -1, dy * dy, sink);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,12 +362,12 @@ void CGradedRows::PrepareLine(Line& line, double gx0, double gx1, double gy0, do
     line.margin = 1e-11 * size;
 }
 
-CGradedRows::Covered CGradedRows::TiltedIndexes(Int64 y, std::int32_t* shade) const
+template <class Sink>
+void CGradedRows::TiltedRow(Int64 y, const Sink& sink) const
 {
     const Int64 left = m_Bounds.left, right = m_Bounds.right;
-    std::fill(shade, shade + (right - left), kUntouched);
     if (m_Lines.empty())
-        return {};
+        return;
     const double u0 = m_U0 + left * m_UdX + y * m_UdY;
     const double u1 = u0 + (right - 1 - left) * m_UdX;
     const Int64 lastIndex = static_cast<Int64>(m_Lines.size()) - 1;
@@ -362,61 +393,46 @@ CGradedRows::Covered CGradedRows::TiltedIndexes(Int64 y, std::int32_t* shade) co
             const gdi::Window row{left, y, right, y + 1};
             gdi::ScanCapsule({line.ax, line.ay}, {double(line.b.x), double(line.b.y)}, kLineHalfWidth, row, spans);
             for (const gdi::RowSpan& span : spans)
-                std::fill(shade + (span.x0 - left), shade + (span.x1 - left), static_cast<std::int32_t>(k));
+                sink.Run(span.x0, span.x1, static_cast<std::int32_t>(k));
             continue;
         }
-        for (Int64 x = x0; x < x1; ++x)
-            shade[x - left] = static_cast<std::int32_t>(k);
+        sink.Run(x0, x1, static_cast<std::int32_t>(k));
     }
-    return {left, right, true};
 }
 
 // ---------------------------------------------------------------------------
 // Painting
 
-CGradedRows::Covered CGradedRows::ShadeIndexes(Int64 y, std::int32_t* shade) const
+template <class Sink>
+void CGradedRows::ShadeRow(Int64 y, const Sink& sink) const
 {
     switch (m_Geom) {
     case CBkg::kCircular:
-        return RingIndexes<CircleTest>(y, shade);
+        RingRow<CircleTest>(y, sink);
+        break;
     case CBkg::kElliptical:
-        return RingIndexes<EllipseTest>(y, shade);
+        RingRow<EllipseTest>(y, sink);
+        break;
     case CBkg::kTilted:
-        return TiltedIndexes(y, shade);
+        TiltedRow(y, sink);
+        break;
     default:
-        return {};
+        break;
     }
 }
 
-// The shades of the row's covered pixels where the clip lets them show.
-void CGradedRows::WriteRow(int y, const std::int32_t* shade, const Covered& covered) const
+// The shades of the row's pixels that have one, where the clip lets them
+// show.
+void CGradedRows::WriteRow(int y, const std::int32_t* shade) const
 {
     BYTE* row = m_Surface.Row(y);
     const int left = m_Bounds.left;
     const int pixelBytes = m_Surface.PixelBytes();
-    const bool bgr = m_Surface.format == PixelFormat::Bgr24;
-    m_Clip->ForEachSpan(y, static_cast<int>(covered.begin), static_cast<int>(covered.end), [&](int a, int b) {
+    m_Clip->ForEachSpan(y, left, m_Bounds.right, [&](int a, int b) {
         BYTE* p = row + static_cast<long>(a) * pixelBytes;
-        const std::int32_t* index = shade + (a - left);
-        if (!bgr) {
-            for (int x = a; x < b; ++x, p += pixelBytes, ++index)
-                if (*index >= 0)
-                    gdi::StoreColour(p, m_Surface.format, m_Shades[static_cast<size_t>(*index)]);
-            return;
-        }
-        // Four bytes at a time; the fourth is the next pixel's blue, written
-        // again with that pixel (the run's last pixel takes three).
-        const std::uint32_t* packed = m_Packed.data();
-        for (int x = a; x < b - 1; ++x, p += 3, ++index) {
-            if (index[0] < 0)
-                continue;
-            if (covered.holes && index[1] < 0)
-                std::memcpy(p, &packed[index[0]], 3);
-            else
-                std::memcpy(p, &packed[index[0]], 4);
-        }
-        if (index[0] >= 0)
-            std::memcpy(p, &packed[index[0]], 3);
+        for (int x = a; x < b; ++x, p += pixelBytes)
+            if (const std::int32_t i = shade[x - left]; i >= 0)
+                gdi::StoreColour(p, m_Surface.format, m_Shades[static_cast<size_t>(i)]);
     });
 }
 
@@ -459,10 +475,16 @@ void CGradedRows::PaintRows(int first, int end) const
             CopyRow(y);
         return;
     }
-    std::vector<std::int32_t> shade(static_cast<size_t>(m_Bounds.right - m_Bounds.left));
+    if (m_Surface.format == PixelFormat::Bgr24 && !m_Clip->IsRegion()) {
+        for (int y = first; y < end; ++y)
+            ShadeRow(y, BgrSink{m_Surface.Row(y), m_Packed.data()});
+        return;
+    }
+    const size_t width = static_cast<size_t>(m_Bounds.right - m_Bounds.left);
+    std::vector<std::int32_t> shade(width);
     for (int y = first; y < end; ++y) {
-        const Covered covered = ShadeIndexes(y, shade.data());
-        if (covered.begin < covered.end)
-            WriteRow(y, shade.data(), covered);
+        std::fill(shade.begin(), shade.end(), kUntouched);
+        ShadeRow(y, IndexSink{shade.data() - m_Bounds.left});
+        WriteRow(y, shade.data());
     }
 }

@@ -64,20 +64,18 @@ private:
 
     static constexpr std::int32_t kUntouched = -1;
 
-    // The run of a row's pixels that have a shade; with holes, pixels in
-    // it may have none (kUntouched).
-    struct Covered {
-        Int64 begin = 0;
-        Int64 end = 0;
-        bool holes = false;
-    };
-
-    Covered ShadeIndexes(Int64 y, std::int32_t* shade) const;
-    template <class Test> Covered RingIndexes(Int64 y, std::int32_t* shade) const;
-    template <class Test> Int64 RingWalk(Int64 xFrom, Int64 xEnd, int step, Int64 dy2, std::int32_t* shade) const;
-    Covered TiltedIndexes(Int64 y, std::int32_t* shade) const;
+    // Each geometry hands the row's shades to a sink: Pixel(x, index) and
+    // Run(x0, x1, index), later calls over earlier ones.
+    template <class Sink>
+    void ShadeRow(Int64 y, const Sink& sink) const;
+    template <class Test, class Sink>
+    void RingRow(Int64 y, const Sink& sink) const;
+    template <class Test, class Sink>
+    void RingWalk(Int64 xFrom, Int64 xEnd, int step, Int64 dy2, const Sink& sink) const;
+    template <class Sink>
+    void TiltedRow(Int64 y, const Sink& sink) const;
     static Int64 BandEnd(const Line& line, double yy, int end);
-    void WriteRow(int y, const std::int32_t* shade, const Covered& covered) const;
+    void WriteRow(int y, const std::int32_t* shade) const;
     void WriteLevelRow(int y, COLORREF colour) const;
     void CopyRow(int y) const;
 
