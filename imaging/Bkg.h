@@ -46,10 +46,10 @@ public:
     // "m_eImageType"). A geometry line that fails its check reads as flat.
     void ParamIO(FILE* file, int write, const char* suffix = nullptr);
 
-    // The design over the rectangle (right and bottom excluded), each pixel
-    // painted once with the shade of the line or ring that, stroked one
-    // after another, ends on top of it; its colours are painted as they
-    // are, whatever the raster operation.
+    // The design over the rectangle (right and bottom excluded), in one pass
+    // over its rows: each pixel gets the shade of the line or ring that,
+    // stroked one after another, would end on top of it. The colours are
+    // painted as they are, whatever the raster operation.
     void DrawIntoDC(CDC* dc, const RECT* rect) const;
     void DrawIntoDADC(CDADC* canvas) const;
 

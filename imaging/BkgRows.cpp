@@ -388,8 +388,9 @@ void CGradedRows::TiltedRow(Int64 y, const Sink& sink) const
             if (ry < -kLineHalfWidth || ry >= kLineHalfWidth)
                 continue;
         } else {
-            // Near an end: the stroke's own cut of this row.
-            gdi::SpanList spans;
+            // Near an end (small canvases): the stroke's own cut of this row.
+            thread_local gdi::SpanList spans;
+            spans.clear();
             const gdi::Window row{left, y, right, y + 1};
             gdi::ScanCapsule({line.ax, line.ay}, {double(line.b.x), double(line.b.y)}, kLineHalfWidth, row, spans);
             for (const gdi::RowSpan& span : spans)
