@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/BkgRows.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
@@ -98,27 +99,6 @@ double CBkg::ShadingWeight(double t) const
     return t;
 }
 
-namespace {
-
-// One pen, re-made for every line or ring and selected again (selection
-// copies its settings, so no object is made per line).
-class ShadingPen {
-public:
-    ShadingPen(CDC* dc, int width) : m_pDC(dc), m_iWidth(width) {}
-    void Use(COLORREF colour)
-    {
-        m_Pen.CreatePen(PS_SOLID, m_iWidth, colour);
-        m_pDC->SelectObject(&m_Pen);
-    }
-
-private:
-    CDC* m_pDC;
-    int m_iWidth;
-    CPen m_Pen;
-};
-
-}  // namespace
-
 void CBkg::DrawIntoDC(CDC* dc, const RECT* rect) const
 {
     if (!dc || !rect)
@@ -132,122 +112,16 @@ void CBkg::DrawIntoDC(CDC* dc, const RECT* rect) const
         gLogger.Log(0, "CBkg::DrawIntoDC, unrecognised bkg geom: %d\n", geom);
         geom = kLeftRight;
     }
-    // Pen, brush and clip come back as they were.
+    // The clip comes back as it was.
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(rect);
-    switch (geom) {
-    case kTopBottom: DrawTopBottom(dc, *rect); break;
-    case kCircular: DrawCircles(dc, *rect); break;
-    case kElliptical: DrawEllipses(dc, *rect); break;
-    case kTilted: DrawTilted(dc, *rect); break;
-    default: DrawLeftRight(dc, *rect); break;
-    }
+    const CGradedRows rows(*this, geom, *rect, *dc);
+    // The rings can be stopped, between bands of rows.
+    const bool stoppable = geom == kCircular || geom == kElliptical;
+    constexpr int kBandRows = 16;
+    for (int y = rows.FirstRow(); y < rows.EndRow() && !(stoppable && bAbort); y += kBandRows)
+        rows.PaintRows(y, std::min(y + kBandRows, rows.EndRow()));
     dc->RestoreDC(saved);
-}
-
-void CBkg::DrawLeftRight(CDC* dc, const RECT& r) const
-{
-    dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
-    ShadingPen pen(dc, 1);
-    const double w = static_cast<double>(r.right) - r.left;
-    for (std::int64_t x = r.left; x <= r.right; ++x) {
-        pen.Use(MixColors(ShadingWeight((x - r.left) / (w + 1.0)), m_Col1, m_Col2));
-        dc->MoveTo(static_cast<int>(x), r.top);
-        dc->LineTo(static_cast<int>(x), r.bottom);
-    }
-}
-
-void CBkg::DrawTopBottom(CDC* dc, const RECT& r) const
-{
-    dc->SelectObject(static_cast<CBrush*>(GetStockObject(BLACK_BRUSH)));
-    ShadingPen pen(dc, 1);
-    const double h = static_cast<double>(r.bottom) - r.top;
-    for (std::int64_t y = r.top; y <= r.bottom; ++y) {
-        pen.Use(MixColors(ShadingWeight((y - r.top) / (h + 1.0)), m_Col2, m_Col1));
-        dc->MoveTo(r.left, static_cast<int>(y));
-        dc->LineTo(r.right, static_cast<int>(y));
-    }
-}
-
-CVec CBkg::CentreIn(const RECT& r) const
-{
-    const double w = static_cast<double>(r.right) - r.left;
-    const double h = static_cast<double>(r.bottom) - r.top;
-    return CVec(r.left + static_cast<double>(TruncToInt(m_Center.x * w)),
-                r.top + static_cast<double>(TruncToInt(m_Center.y * h)), 0.0);
-}
-
-namespace {
-
-// The box of half-sizes a, b about c, its sides held in the int range (a
-// preset may put the centre anywhere).
-void EllipseAbout(CDC* dc, const CVec& c, double a, double b)
-{
-    dc->Ellipse(TruncToInt(c.x - a), TruncToInt(c.y - b), TruncToInt(c.x + a), TruncToInt(c.y + b));
-}
-
-}  // namespace
-
-void CBkg::DrawCircles(CDC* dc, const RECT& r) const
-{
-    dc->SelectStockObject(HOLLOW_BRUSH);
-    ShadingPen pen(dc, 3);
-    const double w = static_cast<double>(r.right) - r.left;
-    const double h = static_cast<double>(r.bottom) - r.top;
-    const CVec c = CentreIn(r);
-    const int radius = TruncToInt(std::sqrt((w / 2) * (w / 2) + (h / 2) * (h / 2)));
-    const int rings = TruncToInt(2.0 * radius);
-    for (int n = rings; n >= 1 && !bAbort; --n) {
-        pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / rings), m_Col2, m_Col1));
-        EllipseAbout(dc, c, n, n);
-    }
-}
-
-void CBkg::DrawEllipses(CDC* dc, const RECT& r) const
-{
-    dc->SelectStockObject(HOLLOW_BRUSH);
-    ShadingPen pen(dc, 3);
-    const double w = static_cast<double>(r.right) - r.left;
-    const double h = static_cast<double>(r.bottom) - r.top;
-    if (w <= 0.0 || h <= 0.0)
-        return;
-    // The ring through the corners of a centred design is the one at n = m.
-    const double theta = std::atan2(h, w);
-    const double d = std::sqrt(w * w + h * h) / 2.0;
-    const double a = std::cos(theta) * w / 2.0;
-    const double b = std::sin(theta) * h / 2.0;
-    const double s = std::sqrt(a * a + b * b) / d;
-    const std::int64_t rx = TruncToInt(w * s) + 1;
-    const std::int64_t ry = TruncToInt(h * s) + 1;
-    const std::int64_t m = std::max(rx, ry);
-    const CVec c = CentreIn(r);
-    for (std::int64_t n = 2 * m; n >= 1 && !bAbort; --n) {
-        pen.Use(MixColors(ShadingWeight(static_cast<double>(n) / static_cast<double>(m)), m_Col2, m_Col1));
-        EllipseAbout(dc, c, static_cast<double>(n * rx / m), static_cast<double>(n * ry / m));
-    }
-}
-
-void CBkg::DrawTilted(CDC* dc, const RECT& r) const
-{
-    ShadingPen pen(dc, 2);
-    const double w = static_cast<double>(r.right) - r.left;
-    const double h = static_cast<double>(r.bottom) - r.top;
-    const double length = 2.0 * std::max(w, h);
-    if (!(length > 0.0))
-        return;
-    const CVec pivot((r.left + static_cast<double>(r.right)) / 2.0, (r.top + static_cast<double>(r.bottom)) / 2.0,
-                     0.0);
-    const double angle = DegToRad(m_DegsAngle);
-    const int last = TruncToInt(length);
-    for (int i = TruncToInt(-length); i < last; ++i) {
-        CVec from(-length + r.left, i + static_cast<double>(r.top), 0.0);
-        CVec to(length + r.left, i + static_cast<double>(r.top), 0.0);
-        from.RotateAbout2D(angle, pivot);
-        to.RotateAbout2D(angle, pivot);
-        pen.Use(MixColors(ShadingWeight(i / length), m_Col1, m_Col2));
-        dc->MoveTo(TruncToInt(from.x), TruncToInt(from.y));
-        dc->LineTo(TruncToInt(to.x), TruncToInt(to.y));
-    }
 }
 
 void CBkg::DrawIntoDADC(CDADC* canvas) const

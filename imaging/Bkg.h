@@ -46,21 +46,16 @@ public:
     // "m_eImageType"). A geometry line that fails its check reads as flat.
     void ParamIO(FILE* file, int write, const char* suffix = nullptr);
 
-    // The design over the rectangle (right and bottom excluded).
+    // The design over the rectangle (right and bottom excluded), in one pass
+    // over its rows: each pixel gets the shade of the line or ring that,
+    // stroked one after another, would end on top of it. The colours are
+    // painted as they are, whatever the raster operation.
     void DrawIntoDC(CDC* dc, const RECT* rect) const;
     void DrawIntoDADC(CDADC* canvas) const;
 
     // The shading weight of t: rippled when the frequency is at least 0.5.
     double ShadingWeight(double t) const;
 
-private:
-    void DrawLeftRight(CDC* dc, const RECT& r) const;
-    void DrawTopBottom(CDC* dc, const RECT& r) const;
-    void DrawCircles(CDC* dc, const RECT& r) const;
-    void DrawEllipses(CDC* dc, const RECT& r) const;
-    void DrawTilted(CDC* dc, const RECT& r) const;
-    // The centre of the circular and elliptical shadings in the rectangle.
-    CVec CentreIn(const RECT& r) const;
 };
 
 // A packed bitmap of the size holding the design; null on failure.

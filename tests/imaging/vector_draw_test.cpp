@@ -311,6 +311,29 @@ TEST(BkgDraw, CentresFarOutsideTheRectangleDrawWithoutOverflow)
     }
 }
 
+TEST(BkgDraw, EveryGeometryShowsOnlyThroughAClipRegion)
+{
+    CRgn oval;
+    ASSERT_TRUE(oval.CreateEllipticRgn(5, 8, 70, 52));
+    for (int geom = CBkg::kLeftRight; geom <= CBkg::kTilted; ++geom) {
+        CBkg bkg;
+        bkg.m_Geom = geom;
+        bkg.m_Col1 = RGB(10, 200, 30);
+        bkg.m_Center = CVec(1.3, 0.2, 0);  // the circles leave the far corner as it was
+        bkg.m_DegsAngle = 57;
+        bkg.m_RippleFreq = 4;
+        CDADC whole(80, 60, kMagenta), through(80, 60, kMagenta);
+        bkg.DrawIntoDADC(&whole);
+        through.m_pDC->SelectClipRgn(&oval);
+        bkg.DrawIntoDADC(&through);
+        through.m_pDC->SelectClipRgn(nullptr);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x)
+                ASSERT_EQ(through.m_pDC->GetPixel(x, y), oval.PtInRegion(x, y) ? whole.m_pDC->GetPixel(x, y) : kMagenta)
+                    << geom << " at " << x << ", " << y;
+    }
+}
+
 TEST(BkgDraw, RingsStopWhenTheWorkIsStopped)
 {
     CDADC canvas(SIZE(50, 50));
