@@ -2,12 +2,14 @@
 // takes its command's enabled state, the full sequence is told once, when a
 // command finds no room or after the Multiple Images run that filled it, and
 // the status bar's left pane shows the idle prompt again after a render.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTest>
@@ -52,6 +54,26 @@ QWidget* ButtonOf(CMainFrame* frame, int id)
         if (command == id)
             return button;
     return nullptr;
+}
+
+// How far apart two button pictures look on the toolbar's background: the
+// mean difference of their grey levels, 0..255.
+double LookDifference(const QPixmap& a, const QPixmap& b, const QColor& background)
+{
+    auto onBackground = [&background](const QPixmap& picture) {
+        QImage image(picture.size(), QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, picture);
+        return image;
+    };
+    const QImage first = onBackground(a);
+    const QImage second = onBackground(b);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            sum += std::abs(qGray(first.pixel(x, y)) - qGray(second.pixel(x, y)));
+    return sum / (first.width() * first.height());
 }
 
 // Keeps, for each message, what the main window showed as it came.
@@ -119,6 +141,7 @@ TEST_F(ToolbarStatusTest, EveryToolbarButtonTakesItsCommandsEnabledState)
     CGatedEffect::gRelease = true;
     FinishRender();
     ExpectButtonsFollowTheirCommands(frame, "idle");
+    SaveScreenshot(frame->GetToolBar(), "toolbar_idle");
 
     // A Multiple Images run of F8 variations, started with F12: while its
     // images render and while it waits for the next.
@@ -146,6 +169,22 @@ TEST_F(ToolbarStatusTest, EveryToolbarButtonTakesItsCommandsEnabledState)
     EXPECT_TRUE(ButtonOf(frame, ID_BACK)->isEnabled());
     SaveScreenshot(frame->GetToolBar(), "toolbar_full_sequence");
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+}
+
+// Grey and dark pictures keep almost their look in the style's own disabled
+// rendering; every button must look disabled at a glance.
+TEST_F(ToolbarStatusTest, ADisabledButtonLooksClearlyDisabled)
+{
+    CMainFrame* frame = Start();
+    QToolBar* bar = frame->GetToolBar();
+    const QColor background = bar->palette().color(QPalette::Window);
+    for (const auto& [id, button] : ToolbarButtons(frame)) {
+        const QIcon icon = qobject_cast<QToolButton*>(button)->icon();
+        const QSize size = bar->iconSize();
+        const double apart =
+            LookDifference(icon.pixmap(size, QIcon::Normal), icon.pixmap(size, QIcon::Disabled), background);
+        EXPECT_GE(apart, 12.0) << "command " << id;
+    }
 }
 
 TEST_F(ToolbarStatusTest, AFullSequenceIsToldOnceWhenAKeyFindsNoRoom)
