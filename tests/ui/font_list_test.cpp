@@ -48,32 +48,32 @@ struct FontDialog {
 };
 
 template <typename Dlg, typename Effect, size_t N>
-std::string OpenWithFace(CFilSpec& spec, char (Effect::*field)[N], const char* face,
+std::string OpenWithFace(CFilSpec& settings, char (Effect::*field)[N], const char* face,
                          std::function<void(QComboBox*)> look)
 {
-    spec.SetFilter(Effect::kType, true);
-    auto* effect = static_cast<Effect*>(spec.GetFilter());
+    settings.SetFilter(Effect::kType, true);
+    auto* effect = static_cast<Effect*>(settings.GetFilter());
     std::snprintf(effect->*field, N, "%s", face);
     WhenModalOpens<Dlg>([look](Dlg* d) {
         look(ItemOf<QComboBox>(d, Dlg::IDC_FONT));
         d->reject();
     });
-    spec.DoChangeParamsDlg();
-    return static_cast<Effect*>(spec.GetFilter())->*field;
+    settings.DoChangeParamsDlg();
+    return static_cast<Effect*>(settings.GetFilter())->*field;
 }
 
 const FontDialog kFontDialogs[] = {
     {"Captioned Photo",
-     [](CFilSpec& spec, const char* face, auto look) {
-         return OpenWithFace<CCapPhotoDlg>(spec, &CCapPhoto::m_szFaceName, face, look);
+     [](CFilSpec& settings, const char* face, auto look) {
+         return OpenWithFace<CCapPhotoDlg>(settings, &CCapPhoto::m_szFaceName, face, look);
      }},
     {"Fancy Letters",
-     [](CFilSpec& spec, const char* face, auto look) {
-         return OpenWithFace<CFletDlg>(spec, &CFletters::m_szFontname, face, look);
+     [](CFilSpec& settings, const char* face, auto look) {
+         return OpenWithFace<CFletDlg>(settings, &CFletters::m_szFontname, face, look);
      }},
     {"Text Print",
-     [](CFilSpec& spec, const char* face, auto look) {
-         return OpenWithFace<CTextDlg>(spec, &CTextPrint::m_FaceName, face, look);
+     [](CFilSpec& settings, const char* face, auto look) {
+         return OpenWithFace<CTextDlg>(settings, &CTextPrint::m_FaceName, face, look);
      }},
 };
 
@@ -89,9 +89,9 @@ TEST(FontLists, ShowTheFaceTheTextIsDrawnWithAndLeaveTheSettingAsItWas)
     // A face no machine has, and a name fontconfig stands another face in for.
     for (const char* face : {"Nonesuch Grotesque", "Arial", installed.c_str()}) {
         for (const FontDialog& dialog : kFontDialogs) {
-            CFilSpec spec;
+            CFilSpec settings;
             QString shown;
-            const std::string kept = dialog.open(spec, face, [&shown](QComboBox* fonts) { shown = fonts->currentText(); });
+            const std::string kept = dialog.open(settings, face, [&shown](QComboBox* fonts) { shown = fonts->currentText(); });
             ASSERT_FALSE(shown.isEmpty()) << dialog.name << " " << face;
             EXPECT_EQ(GlyphsOf(shown.toStdString()), GlyphsOf(face)) << dialog.name << " " << face << " shows " << shown.toStdString();
             EXPECT_EQ(kept, face) << dialog.name;
