@@ -237,6 +237,33 @@ bool IsCommandEnabledBy(int id, const CCommandState& s)
     }
 }
 
+bool AddsAnEntry(int id)
+{
+    switch (CommandTarget(id)) {
+    case ID_CHOOSE_EFFECT:
+    case ID_WIZARD:
+    case ID_VIGNETTE:
+    case ID_MULTIPLE_IMAGES:
+    case ID_ADVANCED_SELECTION:
+    case ID_VARIATIONS:
+    case ID_TWIDDLE:
+    case ID_EFFECT_SETTINGS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRefusedForFullSequence(int id, const CCommandState& s)
+{
+    if (!AddsAnEntry(id) || !s.bHasSequence || !s.IsIdle() || s.iEntries < kMaxSequenceEntries)
+        return false;
+    CCommandState roomy = s;
+    roomy.iEntries = kMaxSequenceEntries - 1;
+    roomy.bCanGenerate = true;
+    return IsCommandEnabledBy(id, roomy);
+}
+
 std::string PromptOf(int id)
 {
     const CCommandInfo* info = FindCommand(id);

@@ -114,6 +114,10 @@ int CommandTarget(int id);
 
 // The enabling rule of the command, whatever is built of its action.
 bool IsCommandEnabledBy(int id, const CCommandState& state);
+// The command adds an entry to the sequence, so a full sequence refuses it.
+bool AddsAnEntry(int id);
+// The command is refused only because the sequence has no room left.
+bool IsRefusedForFullSequence(int id, const CCommandState& state);
 
 // The status-bar prompt and the tooltip of a command ("" when none).
 std::string PromptOf(int id);

@@ -507,23 +507,44 @@ void CCropDlg::SelectAll()
     update();
 }
 
+// The selection is drawn by inverting the image's pixels under its outline
+// in the picture itself, so it shows on every screen: a painter's raster
+// operations are not carried out by every backing store.
 void CCropDlg::PaintOrig(QPainter& painter, const QRect& area)
 {
-    CGrafWizStepDlg::PaintOrig(painter, area);
-    if (!m_bDragging)
+    if (!IsUsableCanvas(m_pOrigImage))
         return;
-    // The image's corner within the picture control.
-    RECT control;
-    if (!GetDlgItemRect(&control, this, kOrigPicture))
+    RECT fit;
+    if (!FitImageIntoRect(&fit, m_pOrigImage->GetSize(), RECT(area.left(), area.top(), area.right() + 1, area.bottom() + 1)))
         return;
-    const RECT image = DisplayedImage();
-    const RECT sel = Selection();
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(Qt::white);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(image.left - control.left + sel.left, image.top - control.top + sel.top, sel.right - sel.left,
-                     sel.bottom - sel.top);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QImage shown = CanvasToImage(*m_pOrigImage)
+                       .scaled(fit.right - fit.left + 1, fit.bottom - fit.top + 1, Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    if (m_bDragging)
+        InvertOutline(shown, Selection());
+    painter.drawImage(QPoint(fit.left, fit.top), shown);
+}
+
+void CCropDlg::InvertOutline(QImage& shown, const RECT& sel)
+{
+    const QRect outline = QRect(QPoint(sel.left, sel.top), QPoint(sel.right, sel.bottom)).intersected(shown.rect());
+    if (outline.isEmpty())
+        return;
+    auto invert = [&shown](int x, int y) {
+        QRgb* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        row[x] = ~row[x] | 0xff000000u;
+    };
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        invert(x, outline.top());
+        if (outline.bottom() != outline.top())
+            invert(x, outline.bottom());
+    }
+    for (int y = outline.top() + 1; y < outline.bottom(); ++y) {
+        invert(outline.left(), y);
+        if (outline.right() != outline.left())
+            invert(outline.right(), y);
+    }
 }
 
 void CCropDlg::PaintNew(QPainter& painter, const QRect& area)

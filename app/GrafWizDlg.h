@@ -10,6 +10,7 @@
 #include "imaging/ui/DialogBuilder.h"
 
 class CDADC;
+class QImage;
 
 // Runs the three steps on input (not taken over); the last step's result,
 // owned by the caller, or null when the user cancelled or input is null or
@@ -147,6 +148,8 @@ private:
     // The selection, corners ordered, relative to the displayed image.
     RECT Selection() const;
     RECT SelectionInImage(const RECT& selection) const;
+    // Inverts the pixels under the selection's outline in the shown image.
+    static void InvertOutline(QImage& shown, const RECT& selection);
 
     POINT m_Start{};
     POINT m_End{};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <QRect>
 #include <QWidget>
 
 class QPushButton;
@@ -16,21 +17,44 @@ public:
 
     // Shows page (a help file) in the one help window, made when needed,
     // in front and usable also while a dialog is modal; contents is the
-    // page the Contents button goes to.
+    // page the Contents button goes to. The window opens within the screen
+    // beside the window that asked (the modal dialog, else owner), or where
+    // it hides the least of it; once the user moved or resized it, it keeps
+    // that place and size.
     static CHelpWnd* ShowPage(const std::string& page, const std::string& contents, QWidget* owner);
     // The help window, null when none was made or it has gone.
     static CHelpWnd* Current();
+    // Later help windows open beside their dialogs again, wherever the user
+    // had put an earlier one.
+    static void ForgetUserPlace();
 
     QTextBrowser* GetBrowser() const { return m_pBrowser; }
     QPushButton* GetBackButton() const { return m_pBack; }
     QPushButton* GetContentsButton() const { return m_pContents; }
 
+    ~CHelpWnd() override;
+
 private:
     void Open(const std::string& page, const std::string& contents);
+    // Places the window beside anchor unless the user has placed it.
+    void PlaceBeside(const QWidget* anchor);
+    bool WasPlacedByUser() const;
 
     QTextBrowser* m_pBrowser;
     QPushButton* m_pContents;
     QPushButton* m_pBack;
     QPushButton* m_pForward;
     std::string m_csContents;
+    // Where the program last put the window (its frame's corner) and its size.
+    QPoint m_PlacedAt;
+    QSize m_PlacedSize;
+    bool m_bPlaced = false;
+    // Opened where the user had put an earlier help window.
+    bool m_bUserGeometry = false;
 };
+
+// Where a window of frame size wanted goes so that it lies within available
+// and covers as little of anchor (a frame) as it can: beside it when there
+// is room, narrowed down to minWidth when that makes room, else the place
+// that hides the least of it. The result is the window's frame.
+QRect PlaceWindowBeside(const QRect& anchor, const QRect& available, QSize wanted, int minWidth);

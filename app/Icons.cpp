@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +42,23 @@ QIcon IconOf(DrawFn draw, std::initializer_list<int> sides)
     for (int side : sides)
         icon.addPixmap(Render(draw, side));
     return icon;
+}
+
+// A disabled button's picture: grey and faint. The style's own disabled
+// look keeps dark and grey pictures almost as they are, so a disabled
+// button with such a picture looked as if it could be pressed.
+constexpr int kDisabledOpacityPercent = 35;
+QPixmap Faded(const QPixmap& picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(row[x]);
+            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]) * kDisabledOpacityPercent / 100);
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 void Letters(QPainter& p, const QRectF& box, const char* text, double pixelSize, const QColor& colour)
@@ -430,7 +448,13 @@ QIcon MakeToolbarIcon(int commandId)
     const auto found = drawings.find(commandId);
     if (found == drawings.end())
         return {};
-    return IconOf(found->second, {24, 48});
+    QIcon icon;
+    for (int side : {24, 48}) {
+        const QPixmap picture = Render(found->second, side);
+        icon.addPixmap(picture);
+        icon.addPixmap(Faded(picture), QIcon::Disabled);
+    }
+    return icon;
 }
 
 QIcon MakeAppIcon() { return IconOf(DrawApp, {16, 24, 32, 48, 64, 128}); }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -72,15 +73,20 @@ CMainFrame::~CMainFrame()
 
 // ---- status bar ----
 
+// The idle prompt and the progress bar share the left pane as two pages of
+// one widget: the status bar hides and shows its normal widgets around the
+// prompts of menus and buttons, which must not decide which of the two shows.
 void CMainFrame::CreateStatusBar()
 {
-    m_pIdlePrompt = new QLabel(kIdlePrompt, this);
-    statusBar()->addWidget(m_pIdlePrompt, 1);
-    m_pProgress = new QProgressBar(this);
+    m_pLeftPane = new QStackedWidget(this);
+    m_pIdlePrompt = new QLabel(kIdlePrompt, m_pLeftPane);
+    m_pProgress = new QProgressBar(m_pLeftPane);
     m_pProgress->setRange(0, 100);
     m_pProgress->setTextVisible(false);
-    m_pProgress->hide();
-    statusBar()->addWidget(m_pProgress, 1);
+    m_pLeftPane->addWidget(m_pIdlePrompt);
+    m_pLeftPane->addWidget(m_pProgress);
+    m_pLeftPane->setCurrentWidget(m_pIdlePrompt);
+    statusBar()->addWidget(m_pLeftPane, 1);
     m_pStatusPane = new QLabel(this);
     m_pStatusPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pStatusPane->setFixedWidth(m_pStatusPane->fontMetrics().horizontalAdvance(kStatusChars) + 12);
@@ -93,15 +99,13 @@ void CMainFrame::ShowProgress(int percent)
 {
     const bool show = percent >= 0 && percent < 100;
     if (show) {
-        if (m_pProgress->isHidden()) {
-            m_pIdlePrompt->hide();
-            m_pProgress->show();
+        if (m_pLeftPane->currentWidget() != m_pProgress) {
+            m_pLeftPane->setCurrentWidget(m_pProgress);
             m_App.RestartStatusRotation();
         }
         m_pProgress->setValue(percent);
-    } else if (!m_pProgress->isHidden()) {
-        m_pProgress->hide();
-        m_pIdlePrompt->show();
+    } else {
+        m_pLeftPane->setCurrentWidget(m_pIdlePrompt);
     }
     UpdateCommandStates();
     m_pStatusPane->setText(Text(show ? m_App.RotatedStatusText() : m_App.GetStatusText()));
@@ -179,10 +183,12 @@ void CMainFrame::CreateKeyActions()
     for (const CCommandInfo& info : CommandTable()) {
         QList<QKeySequence> shortcuts;
         for (const QKeySequence& key : info.keys) {
-            if (key[0].keyboardModifiers() & Qt::KeypadModifier)
+            if (key[0].keyboardModifiers() & Qt::KeypadModifier) {
                 m_KeypadKeys[key[0].toCombined()] = info.id;
-            else
+            } else {
                 shortcuts.push_back(key);
+                m_CommandKeys[key[0].toCombined()] = info.id;
+            }
         }
         if (shortcuts.isEmpty())
             continue;
@@ -195,13 +201,19 @@ void CMainFrame::CreateKeyActions()
 
 void CMainFrame::keyPressEvent(QKeyEvent* event)
 {
-    const auto found = m_KeypadKeys.find(event->keyCombination().toCombined());
-    if (found == m_KeypadKeys.end()) {
-        QMainWindow::keyPressEvent(event);
+    const int key = event->keyCombination().toCombined();
+    if (const auto keypad = m_KeypadKeys.find(key); keypad != m_KeypadKeys.end()) {
+        event->accept();
+        ExecuteCommand(keypad->second);
         return;
     }
-    event->accept();
-    ExecuteCommand(found->second);
+    // The key's action is disabled, so Qt passed the key on.
+    if (const auto command = m_CommandKeys.find(key); command != m_CommandKeys.end()) {
+        event->accept();
+        ExplainRefusal(command->second);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::OnInitFileMenu()
@@ -248,12 +260,21 @@ bool CMainFrame::ExecuteCommand(int id)
 {
     if (!IsCommandEnabled(id)) {
         UpdateCommandStates();
+        ExplainRefusal(id);
         return false;
     }
     const std::function<void()> handler = m_Handlers[CommandTarget(id)];
     handler();
     UpdateCommandStates();
     return true;
+}
+
+void CMainFrame::ExplainRefusal(int id)
+{
+    if (!IsCommandAvailable(id) || !IsRefusedForFullSequence(id, GetCommandState()))
+        return;
+    if (auto* doc = dynamic_cast<CVaristFilterDoc*>(GetActiveDocument()))
+        doc->SeqFullMsg();
 }
 
 void CMainFrame::RunCommandHandler(int id)

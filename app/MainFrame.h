@@ -29,6 +29,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QStackedWidget;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -43,6 +44,7 @@ public:
     // Refreshes the commands and the status text pane.
     void ShowProgress(int percent);
     QProgressBar* GetProgressBar() const { return m_pProgress; }
+    QLabel* GetIdlePrompt() const { return m_pIdlePrompt; }
     QLabel* GetStatusPane() const { return m_pStatusPane; }
 
     // ---- sequence windows ----
@@ -70,7 +72,8 @@ public:
     bool IsCommandAvailable(int id) const;
     // Available and its rule holds now.
     bool IsCommandEnabled(int id) const;
-    // Runs the command when it is enabled now; false when refused.
+    // Runs the command when it is enabled now; false when refused (a
+    // command refused for want of room in the sequence says so, once).
     bool ExecuteCommand(int id);
     // Runs the command's handler, when it has one, without the rule (a double
     // click runs Effect Settings this way).
@@ -110,10 +113,13 @@ private:
     void RegisterSequenceCommands();
     void OnInitFileMenu();
     void OnInitWindowMenu(QMenu* menu);
+    // Tells the user why a command did not run, when it is the full sequence.
+    void ExplainRefusal(int id);
 
     COndavoApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;
     QToolBar* m_pToolBar = nullptr;
+    QStackedWidget* m_pLeftPane = nullptr;
     QLabel* m_pIdlePrompt = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QLabel* m_pStatusPane = nullptr;
@@ -123,6 +129,9 @@ private:
     std::map<int, std::function<void()>> m_Handlers;
     // Keypad keys (key and modifiers combined) and their commands.
     std::map<int, int> m_KeypadKeys;
+    // The other keys and their commands: a key reaches the window only when
+    // its command is disabled.
+    std::map<int, int> m_CommandKeys;
     std::vector<QAction*> m_WindowListActions;
     QTimer m_BatchTimer;
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -363,8 +364,12 @@ void COndavoApp::OnIdle()
     if (view)
         view->OnPictureChanged();
     bThreadDone = false;
+    // The hint is modal: its window may close meanwhile.
+    const QPointer<CVaristView> shown(view);
     ShowBeginnerHint(doc);
     m_pMainFrame->UpdateCommandStates();
+    if (doc && shown)
+        doc->OnRenderShown();
 }
 
 // The hints after the first, second and third image of a sequence; none

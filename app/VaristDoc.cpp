@@ -91,6 +91,8 @@ void CVaristDoc::UpdateTitle(int zoom)
     SetTitle(composed + zoomText);
 }
 
+void CVaristDoc::UpdateTitleAtShownZoom() { UpdateTitle(m_pView ? m_pView->GetZoom() : 100); }
+
 void CVaristDoc::SetTitle(const std::string& title)
 {
     if (title == m_Title)
@@ -291,7 +293,7 @@ bool CVaristDoc::SaveModified()
     }
     if (m_iCurrImage < kMaxSequenceEntries && m_SavedImages[static_cast<size_t>(m_iCurrImage)].GetSavedName(nullptr) > 0)
         return true;
-    UpdateTitle(100);
+    UpdateTitleAtShownZoom();
     switch (YesNoCancelBox("Save this image:\n%s?", GetTitle().c_str())) {
     case IDYES:
         return m_pView && m_pView->SaveImage();

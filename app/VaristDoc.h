@@ -77,8 +77,14 @@ public:
     virtual bool CanGenerate() const;
     // Composes the title (with the zoom percent) and shows it on the frames.
     virtual void UpdateTitle(int zoom);
+    // The title with the zoom the view shows the image at, for questions
+    // that name the image on show.
+    void UpdateTitleAtShownZoom();
     // The end of a render the worker ran for this document.
     virtual void DoGenerationEndedAction(bool bAbort) { (void)bAbort; }
+    // After the end of a render, once its picture is on show: what the user
+    // is told about it comes now, not over the picture still being made.
+    virtual void OnRenderShown() {}
     // Asked before the window closes; false keeps it open. Asks whether to
     // save a generated, modified entry that was never saved.
     virtual bool SaveModified();

@@ -302,9 +302,13 @@ void CVaristFilterDoc::KeepFinishedRender(CRenderJob* job)
         m_OvDlg.AddToThumbnails(canvas, m_FilSpec.GetFilterNameOrNull());
         if (m_FilSpec.GetFilter())
             ++m_piFilterUseCount[static_cast<size_t>(GetFilterIndexFromType(m_FilSpec.GetFilterType()))];
+        const bool inRun = m_Batcher.GetImagesToDo() > 0;
         m_Batcher.ImageDone();
-        if (IsSequenceFull())
-            SeqFullMsg();
+        // A run that reaches the end of the sequence ends with this image.
+        if (inRun && IsSequenceFull()) {
+            m_Batcher.Stop();
+            m_bSeqFullAfterRun = true;
+        }
         gLogger.Log(2, "NEWGEN branch ending\n ");
     } else {
         m_Batcher.Stop();
@@ -312,6 +316,14 @@ void CVaristFilterDoc::KeepFinishedRender(CRenderJob* job)
     gLogger.Log(2, "Do generation ended action, about to save default preset...\n");
     m_FilSpec.SaveAsDefaultPreset();
     gLogger.Log(2, "Do generation ended, saved default preset.\n");
+}
+
+void CVaristFilterDoc::OnRenderShown()
+{
+    if (!m_bSeqFullAfterRun)
+        return;
+    m_bSeqFullAfterRun = false;
+    SeqFullMsg();
 }
 
 int CVaristFilterDoc::PickLeastUsedFilterType()
@@ -459,7 +471,7 @@ void CVaristFilterDoc::OnDeleteImage()
 {
     if (m_iCurrImage <= 0 || m_iCurrImage >= GetEntryCount() || IsBusy())
         return;
-    UpdateTitle(100);
+    UpdateTitleAtShownZoom();
     if (YesNoBox("Delete this image from the sequence?\n%s", GetTitle().c_str()) == IDYES)
         DeleteEntry(m_iCurrImage);
 }

@@ -40,6 +40,7 @@ public:
     bool CurrentEffectHasVectors() const override { return m_FilSpec.HasVectorOutput(); }
     std::string GetCurrentFilterName() const override;
     void DoGenerationEndedAction(bool bAbort) override;
+    void OnRenderShown() override;
     bool SetDocBitmap(std::unique_ptr<PackedDib> dib, const char* name, bool skipWizard, double borderPercent,
                       COLORREF borderColour, bool runChooser, bool askResize) override;
     void SetSpecFromCurrentIndex() override;
@@ -59,7 +60,9 @@ public:
     void RunFilterImageThread(const CPsOp* vectorOutput);
     // The effect type used least so far, among the effects built.
     int PickLeastUsedFilterType();
-    // The sequence-full notice, once per document.
+    // The sequence-full notice, once per document: shown when a command
+    // finds no room for a new entry, or after a Multiple Images run that
+    // filled the sequence has ended.
     void SeqFullMsg();
     bool IsSequenceFull() const { return GetEntryCount() >= kMaxSequenceEntries; }
 
@@ -116,6 +119,9 @@ private:
     void BackToPreviousEntry();
     void RemoveCacheFilesOf(int index);
 
+    // A Multiple Images run filled the sequence: the notice follows its
+    // last picture.
+    bool m_bSeqFullAfterRun = false;
     // The render on the worker, until its end action.
     std::unique_ptr<CRenderJob> m_pJob;
 };

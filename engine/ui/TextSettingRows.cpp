@@ -7,15 +7,20 @@
 #include <QString>
 
 #include "imaging/ui/DlgHelpers.h"
+#include "platform/gdi/TextEngine.h"
 
 CtlRow FontComboRow(int id, const char* label, char* face, size_t faceSize, int* charset, QWidget* dialog)
 {
     return ctl::Combo(
         id, label, [face](QComboBox* combo) {
             FillFontCombo(combo, face);
-            // A face that is not installed shows no entry rather than the
-            // first family, which the text would not be drawn in.
-            if (!combo->currentText().startsWith(QString::fromLocal8Bit(face), Qt::CaseInsensitive))
+            // The entry of the face the text is drawn with: the setting's
+            // own when it is installed, else the one it falls back to.
+            const int used =
+                combo->findText(QString::fromStdString(gdi::UsedFamilyName(face)), Qt::MatchFixedString);
+            if (used >= 0)
+                combo->setCurrentIndex(used);
+            else if (!combo->currentText().startsWith(QString::fromLocal8Bit(face), Qt::CaseInsensitive))
                 combo->setCurrentIndex(-1);
         },
         [face, faceSize, charset, dialog](QComboBox* combo) {

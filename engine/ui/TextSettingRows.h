@@ -9,7 +9,8 @@
 
 #include "imaging/ui/DialogBuilder.h"
 
-// The font list: the display's families with the face selected; choosing
+// The font list: the display's families with the face the text is drawn
+// in selected (the face's fallback when it is not installed); choosing
 // one takes its name into face (cut to fit) and its character set into
 // *charset, and repaints the dialog.
 CtlRow FontComboRow(int id, const char* label, char* face, size_t faceSize, int* charset, QWidget* dialog);

@@ -48,16 +48,14 @@ bool ReadFile(const char* path, std::vector<BYTE>& bytes)
     return !bytes.empty();
 }
 
-// fontconfig's best face for the request; false when it offers none that
-// can be read.
-bool MatchFace(const std::string& family, int weight, bool italic, FaceFile& face)
+// fontconfig's best match for the request (the caller destroys it), or null.
+FcPattern* BestMatch(const std::string& family, int weight, bool italic)
 {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
-        return false;
+        return nullptr;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    const int fcWeight = FcWeightFromOpenType(weight);
-    FcPatternAddInteger(pattern, FC_WEIGHT, fcWeight);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -65,8 +63,17 @@ bool MatchFace(const std::string& family, int weight, bool italic, FaceFile& fac
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
+    return match;
+}
+
+// fontconfig's best face for the request; false when it offers none that
+// can be read.
+bool MatchFace(const std::string& family, int weight, bool italic, FaceFile& face)
+{
+    FcPattern* match = BestMatch(family, weight, italic);
     if (!match)
         return false;
+    const int fcWeight = FcWeightFromOpenType(weight);
     FcChar8* file = nullptr;
     int index = 0, matchedWeight = fcWeight, matchedSlant = FC_SLANT_ROMAN;
     bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file &&
@@ -98,11 +105,7 @@ public:
     // The face for the name, weight and slant; never null.
     const FaceFile* Find(const char* name, int weight, bool italic)
     {
-        std::string family(name);
-        for (char& c : family)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (family.empty() || family == "system")
-            family = "sans-serif";
+        const std::string family = FamilyAskedFor(name);
         const bool bold = weight >= 600;
         const std::string key = family + (bold ? "|b" : "|") + (italic ? "i" : "");
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -117,7 +120,40 @@ public:
         return m_Faces.emplace(key, std::move(face)).first->second.get();
     }
 
+    // The family name of the upright, normal-weight face Find gives for name.
+    std::string FamilyOf(const char* name)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_bInitialised)
+            m_bInitialised = FcInit() == FcTrue;
+        if (!m_bInitialised)
+            return {};
+        FcPattern* match = BestMatch(FamilyAskedFor(name), FW_NORMAL, false);
+        if (!match)
+            match = BestMatch("sans-serif", FW_NORMAL, false);
+        if (!match)
+            return {};
+        FcChar8* family = nullptr;
+        std::string found;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+            found = reinterpret_cast<const char*>(family);
+        FcPatternDestroy(match);
+        return found;
+    }
+
 private:
+    // What fontconfig is asked for: the name in lower case; "System" and no
+    // name ask for the default sans serif.
+    static std::string FamilyAskedFor(const char* name)
+    {
+        std::string family(name ? name : "");
+        for (char& c : family)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (family.empty() || family == "system")
+            family = "sans-serif";
+        return family;
+    }
+
     std::mutex m_Mutex;
     bool m_bInitialised = false;
     // Never shrinks: faces are few, and threads keep pointers to them.
@@ -361,6 +397,8 @@ ThreadFonts& Fonts()
 }
 
 }  // namespace
+
+std::string UsedFamilyName(const char* face) { return Directory().FamilyOf(face); }
 
 void LayoutText(const LOGFONT& font, const char* text, int count, bool withGlyphs, TextLayout& out)
 {

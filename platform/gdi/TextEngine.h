@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/GdiObjects.h"
@@ -54,5 +55,9 @@ struct TextLayout {
 // Lays the count bytes of text (Latin-1) out in the font. The glyph runs
 // stay valid until the calling thread's next layout.
 void LayoutText(const LOGFONT& font, const char* text, int count, bool withGlyphs, TextLayout& out);
+
+// The family of the installed face that text set in face is drawn with (its
+// upright, normal weight); empty when fontconfig offers none.
+std::string UsedFamilyName(const char* face);
 
 }  // namespace gdi

@@ -111,6 +111,17 @@ protected:
         return dynamic_cast<CVaristFilterDoc*>(app.GetMainFrame()->GetActiveDocument());
     }
 
+    // A w x h picture opened with one Sepia entry made from it.
+    CVaristFilterDoc* OpenWithSepiaEntry(const std::string& name, int w, int h)
+    {
+        CVaristFilterDoc* doc = Open(name, w, h);
+        if (!doc)
+            return nullptr;
+        doc->m_FilSpec.SetFilter(kSepiaType, false);
+        Generate(doc);
+        return doc;
+    }
+
     // Waits for the worker and runs the poll that handles its end.
     void FinishRender()
     {

@@ -92,6 +92,44 @@ TEST_F(CropStep, ADragPastTheEdgeIsClampedToTheImageAndNextKeepsTheCropInside)
     EXPECT_EQ(pictureWidth, 199 - dlg.m_Op.GetRect().left);
 }
 
+TEST_F(CropStep, ADragShowsTheSelectionOverTheLeftImageInInvertedPixels)
+{
+    Open();
+    QWidget* left = ItemOf<QWidget>(&dlg, CGrafWizStepDlg::kOrigPicture);
+    const QImage before = left->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The selection's corners in the picture control.
+    const RECT image = dlg.DisplayedImage();
+    const QPoint corner = left->mapFrom(&dlg, QPoint(image.left, image.top));
+    const QPoint from = corner + QPoint(20, 15);
+    const QPoint to = corner + QPoint(DisplayedWidth() - 30, DisplayedHeight() - 20);
+    QTest::mousePress(left, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(left, to);
+    const QImage during = left->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    SaveScreenshot(&dlg, "crop_step_dragging");
+    QTest::mouseRelease(left, Qt::LeftButton, Qt::NoModifier, to);
+    const QImage after = left->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    auto inverted = [&](QPoint p) { return during.pixel(p) == (~before.pixel(p) | 0xff000000u); };
+    int outline = 0, shown = 0;
+    for (int x = from.x() + 1; x < to.x(); ++x)
+        for (int y : {from.y(), to.y()}) {
+            ++outline;
+            shown += inverted(QPoint(x, y)) ? 1 : 0;
+        }
+    for (int y = from.y() + 1; y < to.y(); ++y)
+        for (int x : {from.x(), to.x()}) {
+            ++outline;
+            shown += inverted(QPoint(x, y)) ? 1 : 0;
+        }
+    EXPECT_EQ(shown, outline);
+    // Inside and outside it the image is untouched; released, it goes.
+    const QPoint inside = (from + to) / 2;
+    EXPECT_EQ(during.pixel(inside), before.pixel(inside));
+    EXPECT_EQ(during.pixel(from - QPoint(3, 3)), before.pixel(from - QPoint(3, 3)));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(CropStep, FarOutsideMovesAreIgnoredAndSmallSelectionsAreRefused)
 {
     Open();

@@ -1,7 +1,12 @@
 // Help in the program's own window: F1 in the main window opens the
 // contents, links and Back work, F1 in a dialog opens that dialog's page in
-// a window the dialog does not block, and a missing page says so.
+// a window the dialog does not block, placed within the screen beside the
+// dialog (or where it hides the least of it) until the user moves it, and a
+// missing page says so.
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
@@ -18,6 +23,56 @@ using HelpTest = AppFixture;
 std::string ShownPage(const CHelpWnd* help)
 {
     return help->GetBrowser()->source().fileName().toStdString();
+}
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+long long Overlap(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+}
+
+// The least any window of that size within the screen can cover of anchor.
+long long LeastPossibleOverlap(const QRect& anchor, QSize size)
+{
+    const QRect screen = Available();
+    long long least = Overlap(screen, anchor);
+    for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += 2)
+        for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 2)
+            least = std::min(least, Overlap(QRect(QPoint(x, y), size), anchor));
+    return least;
+}
+
+// The screen with the windows on it, as a person sees it.
+QImage ScreenPicture(std::initializer_list<QWidget*> windows)
+{
+    QImage picture(Available().size(), QImage::Format_RGB32);
+    picture.fill(QColor(40, 60, 90));
+    QPainter painter(&picture);
+    for (QWidget* window : windows)
+        painter.drawPixmap(window->frameGeometry().topLeft() - Available().topLeft(), window->grab());
+    return picture;
+}
+
+// Opens a resize dialog at place, presses F1 in it and hands both windows
+// to look (before the dialog closes, taking the help window with it).
+void PressF1InDialogAt(COndavoApp& app, const QRect& place, std::function<void(QDialog*, CHelpWnd*)> look)
+{
+    CResizeDlg dialog(app.GetMainFrame());
+    dialog.m_iOrigWidth = 400;
+    dialog.m_iOrigHeight = 300;
+    dialog.m_iNewWidth = 400;
+    dialog.m_iNewHeight = 300;
+    WhenModalOpens<CResizeDlg>([&](CResizeDlg* d) {
+        d->setGeometry(place);
+        d->activateWindow();
+        if (QTest::qWaitForWindowActive(d))
+            QTest::keyClick(d, Qt::Key_F1);
+        look(d, CHelpWnd::Current());
+        d->reject();
+    });
+    dialog.exec();
 }
 
 }  // namespace
@@ -92,4 +147,63 @@ TEST_F(HelpTest, AMissingPageSaysSoAndShowsNothing)
     EXPECT_TRUE(messages.Saw("NO_SUCH_TOPIC.htm\ndoes not exist."));
     const CHelpWnd* help = CHelpWnd::Current();
     EXPECT_TRUE(!help || !help->isVisible());
+}
+
+TEST_F(HelpTest, TheHelpWindowOpensWithinTheScreenBesideTheDialogOrWhereItHidesTheLeastOfIt)
+{
+    Start();
+    const QRect screen = Available();
+    struct Case {
+        const char* where;
+        QRect dialog;
+        bool roomBeside;
+    };
+    const Case cases[] = {
+        {"at the left edge", QRect(screen.left(), screen.top() + 200, 300, 260), true},
+        {"at the right edge", QRect(screen.right() - 300, screen.top() + 40, 300, 260), true},
+        {"low on the screen", QRect(screen.left() + 20, screen.bottom() - 250, 300, 240), true},
+        {"wide in the middle", QRect(screen.left() + 140, screen.top() + 150, screen.width() - 280, 300), false},
+    };
+    for (const Case& c : cases) {
+        PressF1InDialogAt(app, c.dialog, [&](QDialog* dialog, CHelpWnd* help) {
+            ASSERT_NE(help, nullptr) << c.where;
+            ASSERT_TRUE(help->isVisible()) << c.where;
+            const QRect frame = help->frameGeometry();
+            EXPECT_TRUE(screen.contains(frame)) << c.where;
+            const long long covered = Overlap(frame, dialog->frameGeometry());
+            if (c.roomBeside)
+                EXPECT_EQ(covered, 0) << c.where;
+            else
+                EXPECT_LE(covered, LeastPossibleOverlap(dialog->frameGeometry(), frame.size())) << c.where;
+            EXPECT_GE(help->width(), 400) << c.where;
+            if (c.where == cases[0].where)
+                SaveScreenshotImage(ScreenPicture({dialog, help}), "help_beside_dialog");
+        });
+    }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+}
+
+TEST_F(HelpTest, TheHelpWindowKeepsThePlaceAndSizeTheUserGaveIt)
+{
+    Start();
+    const QRect screen = Available();
+    const QRect userPlace(screen.left() + 30, screen.top() + 20, 450, 300);
+    PressF1InDialogAt(app, QRect(screen.left(), screen.top() + 100, 300, 260), [&](QDialog*, CHelpWnd* help) {
+        ASSERT_NE(help, nullptr);
+        // What the window manager does when the user drags and resizes it.
+        help->move(userPlace.topLeft());
+        help->resize(userPlace.size());
+    });
+    // The same dialog elsewhere, and then the main window's F1: the help
+    // window stays where the user put it.
+    PressF1InDialogAt(app, QRect(screen.right() - 300, screen.top() + 200, 300, 260), [&](QDialog*, CHelpWnd* help) {
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->pos(), userPlace.topLeft());
+        EXPECT_EQ(help->size(), userPlace.size());
+    });
+    app.ShowHelp(nullptr);
+    ASSERT_NE(CHelpWnd::Current(), nullptr);
+    EXPECT_EQ(CHelpWnd::Current()->pos(), userPlace.topLeft());
+    EXPECT_EQ(CHelpWnd::Current()->size(), userPlace.size());
+    CHelpWnd::ForgetUserPlace();
 }

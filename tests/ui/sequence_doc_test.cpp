@@ -266,23 +266,24 @@ TEST_F(SequenceTest, TheEnablingRulesFollowTheSequence)
 TEST_F(SequenceTest, ASequenceStopsAt27EntriesAndSaysSoOnce)
 {
     CMainFrame* frame = Start();
-    CVaristFilterDoc* doc = Open("Full.bmp", 40, 30);
+    CVaristFilterDoc* doc = OpenWithSepiaEntry("Full.bmp", 40, 30);
     ASSERT_NE(doc, nullptr);
-    doc->m_FilSpec.SetFilter(kSepiaType, false);
-    Generate(doc);
     while (doc->GetEntryCount() < kMaxSequenceEntries) {
         ASSERT_TRUE(frame->ExecuteCommand(ID_TWIDDLE)) << doc->GetEntryCount();
         FinishRender();
     }
     EXPECT_EQ(doc->GetOverview().GetCount(), kMaxSequenceEntries);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].text.find("This sequence is full"), std::string::npos);
+    // The last entry had room: nothing is said yet.
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
     for (int id : {ID_CHOOSE_EFFECT, ID_WIZARD, ID_VIGNETTE, ID_VARIATIONS, ID_TWIDDLE, ID_EFFECT_SETTINGS})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(ID_BACK));
 
-    // Requests that reach the document anyway add nothing and say nothing
-    // more.
+    // The first request that finds no room says so; later ones add nothing
+    // and say nothing more.
+    EXPECT_FALSE(frame->ExecuteCommand(ID_TWIDDLE));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].text.find("This sequence is full"), std::string::npos);
     doc->DoAllRandom(false);
     doc->OnVariations();
     EXPECT_FALSE(doc->LoadPresetFrom(DefaultPreset()));
@@ -421,6 +422,28 @@ TEST_F(SequenceTest, SavingTheImageOnShowRecordsItAndClosingAsksOnlyForUnsavedIm
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SequenceTest, TheClosingQuestionNamesTheImageAtTheZoomItIsShownAt)
+{
+    CMainFrame* frame = Start();
+    CVaristFilterDoc* doc = OpenWithSepiaEntry("Zoomed.bmp", 1200, 900);
+    ASSERT_NE(doc, nullptr);
+    // Keypad minus, as the user zooms out.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QWidget* picture = doc->GetView()->viewport();
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_Minus, Qt::KeypadModifier);
+    const std::string zoom = "[" + std::to_string(doc->GetView()->GetZoom()) + "%]";
+    ASSERT_NE(zoom, "[100%]");
+
+    messages.answer = IDCANCEL;
+    EXPECT_FALSE(doc->GetView()->GetParentFrame()->close());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Save this image:\nZoomed, (Sepia), #1 of 1" + zoom + "?");
+    // The window keeps naming the zoom it shows.
+    EXPECT_EQ(doc->GetTitle(), "Zoomed, (Sepia), #1 of 1" + zoom);
 }
 
 TEST_F(SequenceTest, APresetSavedFromAnEntryRendersThatEntrysPictureAgain)
