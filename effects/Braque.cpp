@@ -165,7 +165,7 @@ bool CBraque::Apply(CFilterArgs* args)
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
     const double V = m_ColorWobblePcent / 100;
     const int n = static_cast<int>(quads.size());
-    for (int i = 0; i < n && source; ++i) {
+    for (int i = 0; i < n && source && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
         const int sw = static_cast<int>(size.x);
@@ -187,8 +187,14 @@ bool CBraque::Apply(CFilterArgs* args)
         const CVec centre = g.GetCenter();
         g.Offset(CVec(ew / 2 - centre.x, eh / 2 - centre.y, 0));
 
+        // A stop is heard between the patch's steps too: at large sizes
+        // each takes a good part of a second.
+        if (bAbort)
+            break;
         Canvas glow = turned ? MakeGlowMask(g, ew, eh, S, A) : nullptr;
         SetPercent(start.progress, 10, 100, i * 100 / n, "Braque's inner glow...");
+        if (bAbort)
+            break;
         const COLORREF shade = RandomColorVariation(m_BaseColor, V);
         Canvas lit = glow ? std::make_unique<CDADC>(*turned) : nullptr;
         if (lit && !lit->IsValid())
@@ -199,6 +205,8 @@ bool CBraque::Apply(CFilterArgs* args)
             turned->Tint(&shade, m_ShadeStrength);
             DoAlphaTransparentBlitAtOrigin(lit.get(), turned.get(), glow.get(), nullptr, 0, 0);
             SetPercent(start.progress, 10, 100, i * 100 / n, "George's transparency...");
+            if (bAbort)
+                break;
             if (Canvas fillMask = MakeFillMask(g, ew, eh))
                 DoAlphaTransparentBlit(filter, lit.get(), fillMask.get(), dx, dy, nullptr, 0, 0);
         }
