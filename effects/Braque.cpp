@@ -115,10 +115,16 @@ bool CBraque::Apply(CFilterArgs* args)
     CDADC* filter = start.filter;
     const SIZE filterSize = filter->GetSize();
 
+    // Each whole-canvas step takes a good part of a second on a large
+    // picture: a stop is heard between them.
     DrawBackground(filter, start.input, m_Bkg);
     SetPercent(start.progress, 0, 1, 100, "Georges cleans brushes...");
+    if (bAbort)
+        return false;
     filter->Tint(&m_BaseColor, 0.45);
     SetPercent(start.progress, 0, 2, 100, "Georges thinks...");
+    if (bAbort)
+        return false;
     filter->ApplyContrast(2.5);
     SetPercent(start.progress, 0, 5, 100, "Georges mixes paint...");
 
@@ -157,7 +163,7 @@ bool CBraque::Apply(CFilterArgs* args)
     }
     SetPercent(start.progress, 0, 10, 100, "Georges geometrizes...");
 
-    PooledCanvas source(GetDadcPool().GetDADC(filterSize));
+    PooledCanvas source(bAbort ? nullptr : GetDadcPool().GetDADC(filterSize));
     if (source)
         DrawImageBackground(source.get(), start.input);
     SetPercent(start.progress, 0, 10, 100, "Georges thickens lines...");
