@@ -115,10 +115,16 @@ bool CBraque::Apply(CFilterArgs* args)
     CDADC* filter = start.filter;
     const SIZE filterSize = filter->GetSize();
 
+    // Each whole-canvas step takes a good part of a second on a large
+    // picture: a stop is heard between them.
     DrawBackground(filter, start.input, m_Bkg);
     SetPercent(start.progress, 0, 1, 100, "Georges cleans brushes...");
+    if (bAbort)
+        return false;
     filter->Tint(&m_BaseColor, 0.45);
     SetPercent(start.progress, 0, 2, 100, "Georges thinks...");
+    if (bAbort)
+        return false;
     filter->ApplyContrast(2.5);
     SetPercent(start.progress, 0, 5, 100, "Georges mixes paint...");
 
@@ -157,7 +163,7 @@ bool CBraque::Apply(CFilterArgs* args)
     }
     SetPercent(start.progress, 0, 10, 100, "Georges geometrizes...");
 
-    PooledCanvas source(GetDadcPool().GetDADC(filterSize));
+    PooledCanvas source(bAbort ? nullptr : GetDadcPool().GetDADC(filterSize));
     if (source)
         DrawImageBackground(source.get(), start.input);
     SetPercent(start.progress, 0, 10, 100, "Georges thickens lines...");
@@ -165,7 +171,7 @@ bool CBraque::Apply(CFilterArgs* args)
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
     const double V = m_ColorWobblePcent / 100;
     const int n = static_cast<int>(quads.size());
-    for (int i = 0; i < n && source; ++i) {
+    for (int i = 0; i < n && source && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
         const int sw = static_cast<int>(size.x);
@@ -187,8 +193,14 @@ bool CBraque::Apply(CFilterArgs* args)
         const CVec centre = g.GetCenter();
         g.Offset(CVec(ew / 2 - centre.x, eh / 2 - centre.y, 0));
 
+        // A stop is heard between the patch's steps too: at large sizes
+        // each takes a good part of a second.
+        if (bAbort)
+            break;
         Canvas glow = turned ? MakeGlowMask(g, ew, eh, S, A) : nullptr;
         SetPercent(start.progress, 10, 100, i * 100 / n, "Braque's inner glow...");
+        if (bAbort)
+            break;
         const COLORREF shade = RandomColorVariation(m_BaseColor, V);
         Canvas lit = glow ? std::make_unique<CDADC>(*turned) : nullptr;
         if (lit && !lit->IsValid())
@@ -199,6 +211,8 @@ bool CBraque::Apply(CFilterArgs* args)
             turned->Tint(&shade, m_ShadeStrength);
             DoAlphaTransparentBlitAtOrigin(lit.get(), turned.get(), glow.get(), nullptr, 0, 0);
             SetPercent(start.progress, 10, 100, i * 100 / n, "George's transparency...");
+            if (bAbort)
+                break;
             if (Canvas fillMask = MakeFillMask(g, ew, eh))
                 DoAlphaTransparentBlit(filter, lit.get(), fillMask.get(), dx, dy, nullptr, 0, 0);
         }

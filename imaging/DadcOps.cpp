@@ -101,10 +101,20 @@ void CDADC::Tint(const COLORREF* colour, double mix)
     if (!colour)
         return;
     const int tint[3] = {GetBValue(*colour), GetGValue(*colour), GetRValue(*colour)};
-    ForEachPixel(*this, [&](BYTE* p) {
-        const int v = Grey(p);
+    // Both terms of mix * (grey * tint / 255) + (1 - mix) * channel take 256
+    // values each: from tables, a pixel costs lookups and the same sums.
+    std::array<std::array<double, 3>, 256> toned;
+    std::array<double, 256> kept;
+    for (int i = 0; i < 256; ++i) {
         for (int k = 0; k < 3; ++k)
-            p[k] = ToByte(mix * (v * tint[k] / 255) + (1.0 - mix) * p[k]);
+            toned[static_cast<size_t>(i)][static_cast<size_t>(k)] = mix * (i * tint[k] / 255);
+        kept[static_cast<size_t>(i)] = (1.0 - mix) * i;
+    }
+    ForEachPixel(*this, [&](BYTE* p) {
+        const std::array<double, 3>& t = toned[static_cast<size_t>(Grey(p))];
+        p[0] = ToByte(t[0] + kept[p[0]]);
+        p[1] = ToByte(t[1] + kept[p[1]]);
+        p[2] = ToByte(t[2] + kept[p[2]]);
     });
 }
 

@@ -2,19 +2,6 @@
 
 #include <cstdint>
 
-namespace {
-// A thread that was never seeded starts from state 1.
-thread_local std::uint32_t tRandomState = 1;
-}  // namespace
-
-void SeedRandom(unsigned seed) { tRandomState = seed; }
-
-int NextRandom()
-{
-    tRandomState = tRandomState * 214013u + 2531011u;
-    return static_cast<int>((tRandomState >> 16) & 0x7FFF);
-}
-
 double RandomReal(double a, double b)
 {
     const int r = NextRandom();

@@ -4,14 +4,26 @@
 // recurrence, so nothing may use rand() or <random> in its place.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/sys/WinTypes.h"
 
 constexpr int kRandMax = 32767;
 
+namespace random_detail {
+// A thread that was never seeded starts from state 1.
+inline thread_local std::uint32_t tRandomState = 1;
+}  // namespace random_detail
+
 // Sets the calling thread's state.
-void SeedRandom(unsigned seed);
-// The next value 0..32767 of the calling thread's generator.
-int NextRandom();
+inline void SeedRandom(unsigned seed) { random_detail::tRandomState = seed; }
+// The next value 0..32767 of the calling thread's generator. Inline: some
+// effects draw one per pixel.
+inline int NextRandom()
+{
+    random_detail::tRandomState = random_detail::tRandomState * 214013u + 2531011u;
+    return static_cast<int>((random_detail::tRandomState >> 16) & 0x7FFF);
+}
 
 // a + r / 32767 * (b - a); both ends can occur.
 double RandomReal(double a, double b);

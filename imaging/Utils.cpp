@@ -19,17 +19,6 @@
 #include "imaging/Logger.h"
 #include "platform/sys/SysInfo.h"
 
-int TruncToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-
 double KeepWithinRange(double v, double min, double max)
 {
     if (min == max)

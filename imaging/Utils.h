@@ -2,6 +2,8 @@
 // diagonal, angles, rounding, string and file helpers, memory status.
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +17,18 @@ inline constexpr double kHalfTurn = 3.14159265359;
 inline constexpr double kFullTurn = 6.28318530718;
 
 // The one conversion of a real to an int: truncated toward zero, clamped to
-// the int range, and 0 for NaN (never undefined behaviour).
-int TruncToInt(double v);
+// the int range, and 0 for NaN (never undefined behaviour). Inline: it is
+// called per pixel.
+inline int TruncToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
 
 // v clamped to min..max; not a number becomes min. A range of one value
 // (min == max) gives that value; min above max is reported and v returned.

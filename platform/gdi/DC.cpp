@@ -248,7 +248,14 @@ int CDC::SelectClipRgn(const CRgn* region)
     }
     if (!region->IsCreated())
         return RGN_ERROR;
-    const gdi::SpanTable table = gdi::ScanRegion(*region->GetShape(), gdi::Window{0, 0, width, height});
+    // Only the rows the region can reach are scanned: a small region on a
+    // tall canvas costs its own size, not the canvas's.
+    const gdi::Window bounds = gdi::RegionBounds(*region->GetShape());
+    gdi::Window window{std::max<Int64>(bounds.left, 0), std::max<Int64>(bounds.top, 0),
+                       std::min<Int64>(bounds.right, width), std::min<Int64>(bounds.bottom, height)};
+    if (window.IsEmpty())
+        window = gdi::Window{};
+    const gdi::SpanTable table = gdi::ScanRegion(*region->GetShape(), window);
     m_State.clip.SetTable(table, width, height);
     m_State.clipped = true;
     return m_State.clip.GetType();
@@ -293,6 +300,52 @@ void CDC::PaintSpans(const gdi::SpanList& spans, COLORREF colour, bool merge)
         paint(s.y, s.x0, s.x1);
 }
 
+namespace {
+
+bool SortedAndApart(const gdi::SpanList& spans)
+{
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].y < spans[i - 1].y || (spans[i].y == spans[i - 1].y && spans[i].x0 <= spans[i - 1].x1))
+            return false;
+    return true;
+}
+
+// The spans with the overlapping runs of each row joined, so that fewer
+// pixels are painted twice: a row keeps one run that grows while the runs
+// coming in overlap or touch it; a run apart from it is kept as it is.
+void MergeSpans(gdi::SpanList& spans)
+{
+    if (SortedAndApart(spans))
+        return;
+    Int64 top = spans.front().y, bottom = top;
+    for (const gdi::RowSpan& s : spans) {
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    struct Run {
+        Int64 x0 = 0;
+        Int64 x1 = 0;  // x0 == x1: none yet
+    };
+    thread_local std::vector<Run> rows;
+    rows.assign(static_cast<size_t>(bottom - top) + 1, Run{});
+    size_t apart = 0;  // runs kept as they are, moved to the front
+    for (const gdi::RowSpan& s : spans) {
+        Run& run = rows[static_cast<size_t>(s.y - top)];
+        if (run.x0 == run.x1)
+            run = Run{s.x0, s.x1};
+        else if (s.x0 <= run.x1 && s.x1 >= run.x0)
+            run = Run{std::min(run.x0, s.x0), std::max(run.x1, s.x1)};
+        else
+            spans[apart++] = s;
+    }
+    spans.resize(apart);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].x0 != rows[r].x1)
+            spans.push_back({top + static_cast<Int64>(r), rows[r].x0, rows[r].x1});
+}
+
+}  // namespace
+
 template <class Scan>
 void CDC::DrawWithPen(Scan&& scan)
 {
@@ -301,6 +354,10 @@ void CDC::DrawWithPen(Scan&& scan)
         return;
     m_Scratch.clear();
     scan(window, m_Scratch);
+    // The pieces of a wide line (a capsule per segment) overlap. Copying
+    // or merging one colour gives the same pixel however often it is
+    // painted, so each pixel is painted once.
+    MergeSpans(m_Scratch);
     PaintSpans(m_Scratch, m_State.pen.colour, m_State.rop2 == R2_MERGEPEN);
 }
 
@@ -372,6 +429,17 @@ void CDC::FillRect(const RECT* rect, CBrush* brush)
     if (!rect || !brush || !brush->IsCreated() || brush->GetData().hollow)
         return;
     FillBlock(rect->left, rect->top, rect->right, rect->bottom, brush->GetData().colour);
+}
+
+void CDC::FillSpans(const gdi::SpanList& spans, COLORREF colour)
+{
+    const gdi::Window window = ClipWindow();
+    if (window.IsEmpty())
+        return;
+    m_Scratch.clear();
+    for (const gdi::RowSpan& s : spans)
+        gdi::AddSpan(m_Scratch, window, s.y, s.x0, s.x1);
+    PaintSpans(m_Scratch, colour, m_State.rop2 == R2_MERGEPEN);
 }
 
 // ---------------------------------------------------------------------------

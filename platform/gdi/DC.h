@@ -261,6 +261,10 @@ public:
     void FillSolidRect(const RECT& rect, COLORREF colour);
     // The rectangle as it stands (nothing when right <= left or bottom <= top).
     void FillRect(const RECT* rect, CBrush* brush);
+    // Runs of pixels in the colour, through the clip and the raster
+    // operation, as a brush fills a shape: for callers that work out a
+    // shape's runs themselves.
+    void FillSpans(const gdi::SpanList& spans, COLORREF colour);
 
     // --- Lines and curves (the pen)
     POINT MoveTo(int x, int y);

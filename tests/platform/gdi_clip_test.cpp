@@ -248,3 +248,26 @@ TEST(GdiClip, ShapesReachingFarOffTheCanvasAreCutToIt)
     EXPECT_EQ(c.dc.GetPixel(4, 4), CLR_INVALID);
     EXPECT_TRUE(c.GuardsIntact());
 }
+
+TEST(GdiClip, FilledSpansKeepToTheClipAndTheRasterOperation)
+{
+    TestCanvas c(10, 10, RGB(0, 0, 128));
+    c.dc.IntersectClipRect(2, 2, 8, 8);
+    const gdi::SpanList spans = {
+        {-1000000, -5, 50},  // a row far above the canvas
+        {1, 0, 10},          // a row above the clip
+        {4, -1000000, 1000000},
+        {5, 3, 5},
+        {5, 4, 6},  // overlapping the run before it
+    };
+    c.dc.SetROP2(R2_MERGEPEN);
+    c.dc.FillSpans(spans, RGB(200, 0, 0));
+    EXPECT_TRUE(c.GuardsIntact());
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const bool inRow4 = y == 4 && x >= 2 && x < 8;
+            const bool inRow5 = y == 5 && x >= 3 && x < 6;
+            EXPECT_EQ(c.At(x, y), inRow4 || inRow5 ? RGB(200, 0, 128) : RGB(0, 0, 128));
+        }
+}
