@@ -27,7 +27,7 @@ public:
 };
 testing::Environment* const gTextures = testing::AddGlobalTestEnvironment(new ShippedTextures);
 
-const bool gPinned = PinReferencePicture(CTextured::kType, 0xc3d47a717c93767d, 0x33b3800a89ab4163);
+const bool gPinned = PinReferencePicture(CTextured::kType, 0x01085042d88bfc0e, 0xa77a6ac9da218617);
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
