@@ -154,17 +154,24 @@ bool CImageChaos::Apply(CFilterArgs* args)
     if (!start)
         return false;
     const int s = start.scale;
+    CDC* dest = start.filter->m_pDC;
+    const SIZE filterSize = start.filter->GetSize();
+    if (start.size.cx < 2 || start.size.cy < 2) {
+        // No quarter to fill and no half to mirror: the picture stays as it is.
+        dest->StretchBlt(0, 0, filterSize.cx, filterSize.cy, start.input->m_pDC, 0, 0, start.size.cx, start.size.cy,
+                         SRCCOPY);
+        SetPercent(start.progress, 0, 100, 101, "");
+        return !bAbort;
+    }
     SetPercent(start.progress, 0, 5, 100, "I feel funny...");
     const CQuarterBlock blocks(this, &start.size);
     const int n = blocks.GetNumSubBlocks();
-    CDC* dest = start.filter->m_pDC;
     for (int i = 0; i < n && !bAbort; ++i) {
         CSubBlock block;
         blocks.GetSubBlockAt(&block, static_cast<unsigned>(i));
         DrawSubBlock(dest, &block, start.input->m_pDC, s);
         SetPercent(start.progress, 5, 100, i * 100 / n);
     }
-    const SIZE filterSize = start.filter->GetSize();
     MirrorToThreeQuarters(dest, &filterSize, s);
     SetPercent(start.progress, 5, 100, 101, "");
     return !bAbort;

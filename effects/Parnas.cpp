@@ -20,6 +20,9 @@ const CFilterRegistrar<CParnas> gRegistrar;
 
 constexpr COLORREF kStartColour = RGB(120, 120, 0);
 
+// The fewest tiles across a square grid lays out; presets may hold fewer.
+constexpr int kFewestTiles = 4;
+
 // Colour 2 becomes the candidate when it lies further from colour 1 than any
 // before it.
 void TakeIfFurther(COLORREF colours[3], COLORREF candidate, unsigned& greatest)
@@ -113,8 +116,10 @@ void CParnas::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* imageSize)
 {
     m_Bkg.Randomize(0.33, 0, 0);
     m_LineWidthPcent = RandomReal(0.1, 2);
-    const int a = std::min(100, imageSize ? static_cast<int>(imageSize->cx / 6) : 100);
-    m_iNumXTiles = RandomIntBetween(30, a);
+    // Tiles at least six pixels wide: below 180 pixels the upper bound falls
+    // under 30 and the lower one follows it.
+    const int most = std::clamp(imageSize ? static_cast<int>(imageSize->cx / 6) : 100, kFewestTiles, 100);
+    m_iNumXTiles = RandomIntBetween(std::min(30, most), most);
     m_iNumPolys = RandomIntBetween(2, 4);
 }
 
@@ -153,7 +158,7 @@ bool CParnas::Apply(CFilterArgs* args)
         SetPercent(start.progress, 10, 20, i * 100 / spaces, "off to Parnassum...");
     }
 
-    const CSquareGrid grid(start.size, Accepted(&CParnas::m_iNumXTiles));
+    const CSquareGrid grid(start.size, std::max(kFewestTiles, Accepted(&CParnas::m_iNumXTiles)));
     int tile[2];
     grid.GetTileSizeInts(tile);
     const double r = (std::sqrt(static_cast<double>(tile[0]) * tile[0] + static_cast<double>(tile[1]) * tile[1]) / 2) /

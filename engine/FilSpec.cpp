@@ -24,13 +24,19 @@ constexpr double kPageMargin = 8.0 / 100.0;
 // Maps filter-canvas points (y downwards) onto the page: the picture's
 // top-left corner 47.76 points in from the page's left and top, a landscape
 // picture across 0.84 of the page width, any other 0.84 of its height.
-void WritePageMapping(CPsOp& ps, const SIZE& filterSize)
+CPsPageMapping PageMapping(const SIZE& filterSize)
 {
     const double w = filterSize.cx;
     const double h = filterSize.cy;
     const double s = h < w ? kPageWidth / w : kPageHeight / h;
     const double k = (1.0 - 2.0 * kPageMargin) * s;
-    ps.ScaleAndTranslate(k, -k, kPageWidth * kPageMargin / k, -(kPageHeight - kPageWidth * kPageMargin) / k);
+    CPsPageMapping mapping;
+    mapping.size = filterSize;
+    mapping.sx = k;
+    mapping.sy = -k;
+    mapping.tx = kPageWidth * kPageMargin / k;
+    mapping.ty = -(kPageHeight - kPageWidth * kPageMargin) / k;
+    return mapping;
 }
 
 }  // namespace
@@ -165,8 +171,7 @@ bool CFilSpec::Apply()
         return false;
     // Opens the vector file only when one was asked for.
     CPsOp& ps = m_FilterArgs.psOp;
-    ps.WriteHeader();
-    WritePageMapping(ps, m_FilterArgs.pdcFil->GetSize());
+    ps.WriteHeader(PageMapping(m_FilterArgs.pdcFil->GetSize()));
     gLogger.Log(2, "CFilSpec::Apply calling m_pFilter->Apply\n");
     // Seeded last, just before the effect draws: nothing may take numbers
     // from this thread's generator in between.

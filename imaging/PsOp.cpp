@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -21,6 +22,27 @@ std::string ExtensionOf(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return std::string();
     return path.substr(dot + 1);
+}
+
+// A bounding box in whole points, y upwards.
+struct EpsBox {
+    int left, bottom, right, top;
+};
+
+// The page rectangle the mapping puts the drawing on, grown on every side by
+// the border percent of its diagonal there and rounded outwards.
+EpsBox BoxAround(const CPsPageMapping& m, double borderPercent)
+{
+    const double x0 = m.sx * m.tx;
+    const double x1 = m.sx * (m.size.cx + m.tx);
+    const double y0 = m.sy * m.ty;
+    const double y1 = m.sy * (m.size.cy + m.ty);
+    const double border = borderPercent / 100.0 * std::hypot(x1 - x0, y1 - y0);
+    // Held well inside int, whatever border a caller asks for.
+    const auto down = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); };
+    const auto up = [](double v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9, 1e9)); };
+    return EpsBox{down(std::min(x0, x1) - border), down(std::min(y0, y1) - border), up(std::max(x0, x1) + border),
+                  up(std::max(y0, y1) + border)};
 }
 
 bool HasAnExtension(const std::string& path)
@@ -114,6 +136,20 @@ void CPsOp::Write(const char* format, ...)
 
 void CPsOp::WriteHeader()
 {
+    CPsPageMapping identity;
+    identity.size = m_PageSize;
+    OpenAndWriteHeader(identity);
+}
+
+void CPsOp::WriteHeader(const CPsPageMapping& mapping)
+{
+    OpenAndWriteHeader(mapping);
+    if (m_pFile)
+        ScaleAndTranslate(mapping.sx, mapping.sy, mapping.tx, mapping.ty);
+}
+
+void CPsOp::OpenAndWriteHeader(const CPsPageMapping& mapping)
+{
     if (m_szFileName.empty())
         return;
     CloseWithoutTrailer();
@@ -125,11 +161,14 @@ void CPsOp::WriteHeader()
         m_szFileName.clear();
         return;
     }
-    Write("%%!PS-Adobe-3.0\n");
     if (m_iType == kEps) {
-        const int m = PercentOfDiagonalInt(m_dBorderPercent, m_PageSize);
-        Write("%%%%BoundingBox: %d %d %d %d\n", -m, -m, m_PageSize.cx + m, m_PageSize.cy + m);
+        // Programs place an EPS file by its box: it encloses the drawing
+        // where it lands on the page, with the border around it.
+        const EpsBox box = BoxAround(mapping, m_dBorderPercent);
+        Write("%%!PS-Adobe-3.0 EPSF-3.0\n");
+        Write("%%%%BoundingBox: %d %d %d %d\n", box.left, box.bottom, box.right, box.top);
     } else {
+        Write("%%!PS-Adobe-3.0\n");
         Write("1 setlinecap\n1 setlinejoin\n");
     }
     gLogger.Log(2, "CPsOp::WriteHeader(%s,%d):\n", m_szFileName.c_str(), StreamHandle());
@@ -147,8 +186,6 @@ void CPsOp::WriteEndAndClose()
         return;
     gLogger.Log(2, "CPsOp::WriteEndAndClose(%s,%d):\n", m_szFileName.c_str(), StreamHandle());
     Write("showpage\n");
-    if (m_iType == kEps)
-        Write("%%%%EndDocument\n");
     if (!m_pAtomic->Commit())
         gLogger.Log(1, "CPsOp::WriteEndAndClose(%s), could not close\n%s.", m_szFileName.c_str(),
                     m_pAtomic->Problem().c_str());

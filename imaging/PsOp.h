@@ -21,6 +21,17 @@
 
 class CVec;
 
+// Where a drawing lands on the page: the drawing spans (0, 0)..size in its
+// own coordinates, and its point (x, y) becomes the page point
+// (sx (x + tx), sy (y + ty)), as the scale and translate written map it.
+struct CPsPageMapping {
+    SIZE size;
+    double sx = 1.0;
+    double sy = 1.0;
+    double tx = 0.0;
+    double ty = 0.0;
+};
+
 class CPsOp {
 public:
     enum { kPostScript = 0, kEps = 1 };
@@ -43,8 +54,12 @@ public:
     void CopyData(const CPsOp& other);
 
     // Opens the file and writes the header; the writer stays idle when there
-    // is no name or the file cannot be made.
+    // is no name or the file cannot be made. An EPS file's bounding box is
+    // the page size, drawing coordinates taken as points.
     void WriteHeader();
+    // The same, then the mapping's scale and translate; an EPS file's
+    // bounding box is where the mapping puts the drawing.
+    void WriteHeader(const CPsPageMapping& mapping);
     void ScaleAndTranslate(double sx, double sy, double tx, double ty);
     // Writes the trailer and closes; the writer is idle afterwards.
     void WriteEndAndClose();
@@ -77,6 +92,8 @@ public:
 
 private:
     void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The header of WriteHeader, an EPS box enclosing the mapped drawing.
+    void OpenAndWriteHeader(const CPsPageMapping& mapping);
     void CloseWithoutTrailer();
     // The rectangle's path in the colour, then the paint operator's line.
     void PaintRect(const RECT* box, COLORREF colour, const char* paint);

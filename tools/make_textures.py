@@ -72,22 +72,56 @@ def white_noise(rng):
 
 
 # ---------------------------------------------------------------- the textures
+#
+# Each texture is first made as a field of any scale, then toned: its 1st and
+# 99th percentiles are stretched to the darkest and lightest level it should
+# have, so every texture spans most of the tonal range whatever the noise
+# averages to. Textured multiplies its crayons by the texture, so its papers
+# stay light on the whole; Charcoal Sketch shows its papers as they are where
+# the picture is dark, so they are the dark marks of charcoal on paper whose
+# tooth shows through.
 
-def paper(rng):
-    cloud = fbm(rng, [(4, 1.0), (8, 0.7), (16, 0.5), (32, 0.35), (64, 0.25)])
-    grain = fbm(rng, [(128, 1.0), (256, 0.6)])
-    img = [[230 + 26 * (cloud[y][x] - 0.5) + 12 * (grain[y][x] - 0.5) for x in range(SIZE)] for y in range(SIZE)]
-    # Fibres: short faint strokes, wrapped at the edges so the tile repeats.
-    for _ in range(500):
+def percentile(sorted_values, fraction):
+    return sorted_values[min(len(sorted_values) - 1, int(fraction * len(sorted_values)))]
+
+
+def tone(field, darkest, lightest, gamma=1.0):
+    """Stretches field so that its 1st..99th percentiles run darkest..lightest.
+
+    gamma above 1 leaves more of the texture dark, below 1 more light."""
+    values = sorted(v for row in field for v in row)
+    lo, hi = percentile(values, 0.01), percentile(values, 0.99)
+    span = hi - lo if hi > lo else 1.0
+    out = []
+    for row in field:
+        toned = []
+        for v in row:
+            t = min(1.0, max(0.0, (v - lo) / span))
+            toned.append(darkest + (lightest - darkest) * t ** gamma)
+        out.append(toned)
+    return out
+
+
+def wrapped_strokes(img, rng, count, lengths, depths):
+    """Short straight strokes darkening img, wrapped at the edges so the tile repeats."""
+    for _ in range(count):
         x, y = rng.uniform(0, SIZE), rng.uniform(0, SIZE)
         a = rng.uniform(0, math.pi)
-        length = rng.uniform(6, 22)
-        depth = rng.uniform(4, 10)
+        length = rng.uniform(*lengths)
+        depth = rng.uniform(*depths)
         for s in range(int(length)):
             px = int(x + s * math.cos(a)) % SIZE
             py = int(y + s * math.sin(a)) % SIZE
             img[py][px] -= depth
-    return img, (4, 1, -6)
+
+
+def paper(rng):
+    # Tooth a few pixels across, a faint cloud, and fibres.
+    tooth = fbm(rng, [(64, 1.0), (128, 0.8), (256, 0.4)])
+    cloud = fbm(rng, [(4, 1.0), (8, 0.7), (16, 0.5)])
+    img = [[tooth[y][x] + 0.35 * cloud[y][x] for x in range(SIZE)] for y in range(SIZE)]
+    wrapped_strokes(img, rng, 900, (6, 22), (0.04, 0.12))
+    return tone(img, 55, 255, 0.8), (4, 1, -6)
 
 
 def canvas(rng):
@@ -103,10 +137,9 @@ def canvas(rng):
             weft_on_top = (cx + cy) % 2 == 0
             # A thread is brightest along its middle and dark at its edges.
             profile = math.sin(math.pi * (fy if weft_on_top else fx))
-            v = 150 + 75 * profile + 20 * (slub[y][x] - 0.5) + 14 * (grain[y][x] - 0.5)
-            row.append(v)
+            row.append(profile + 0.3 * (slub[y][x] - 0.5) + 0.25 * (grain[y][x] - 0.5))
         img.append(row)
-    return img, (6, 2, -10)
+    return tone(img, 45, 250, 0.7), (6, 2, -10)
 
 
 def weave(rng):
@@ -121,41 +154,37 @@ def weave(rng):
             pos = (y if across else x) % block
             strip_pos = (pos % (block // strips) + 0.5) / (block // strips)
             along = (x if across else y) % block / block
-            shade = 0.55 + 0.45 * math.sin(math.pi * strip_pos)
+            shade = 0.3 + 0.7 * math.sin(math.pi * strip_pos)
             # Strips dip where they pass under their neighbours.
-            shade *= 0.85 + 0.15 * math.sin(math.pi * along)
-            row.append(90 + 140 * shade + 18 * (grain[y][x] - 0.5))
+            shade *= 0.7 + 0.3 * math.sin(math.pi * along)
+            row.append(shade + 0.25 * (grain[y][x] - 0.5))
         img.append(row)
-    return img, (10, 4, -14)
+    return tone(img, 40, 250, 0.8), (10, 4, -14)
 
 
 def laid_paper(rng):
-    tooth = fbm(rng, [(128, 1.0), (256, 0.8)])
+    # Charcoal on laid paper: dark where it caught the ridges of the laid
+    # lines and the tooth, the paper showing in the furrows between them.
+    tooth = fbm(rng, [(128, 1.0), (256, 0.6)])
     cloud = fbm(rng, [(8, 1.0), (16, 0.6)])
     img = []
     for y in range(SIZE):
         row = []
         for x in range(SIZE):
-            laid = 0.5 + 0.5 * math.cos(2 * math.pi * y / 4)     # fine laid lines
+            furrow = 0.5 + 0.5 * math.cos(2 * math.pi * y / 8)    # laid lines, 8 pixels apart
             chain = max(0.0, math.cos(2 * math.pi * x / 64)) ** 24  # sparse chain lines
-            v = 205 + 40 * (tooth[y][x] - 0.5) + 10 * laid + 12 * (cloud[y][x] - 0.5) - 14 * chain
-            row.append(v)
+            row.append(tooth[y][x] + 0.22 * furrow + 0.3 * cloud[y][x] - 0.15 * chain)
         img.append(row)
-    return img, (0, 0, 0)
+    return tone(img, 12, 235, 1.6), (0, 0, 0)
 
 
 def coarse_tooth(rng):
+    # Charcoal on coarse paper: the peaks of the tooth take it, the valleys
+    # stay the paper's white.
     bumps = fbm(rng, [(64, 1.0), (128, 0.9), (256, 0.5)])
-    img = []
-    for y in range(SIZE):
-        row = []
-        for x in range(SIZE):
-            b = bumps[y][x]
-            # Valleys of the tooth catch the charcoal: steepen the low end.
-            v = 250 - 150 * max(0.0, 0.62 - b) ** 1.3
-            row.append(v)
-        img.append(row)
-    return img, (2, 1, -2)
+    cloud = fbm(rng, [(8, 1.0), (16, 0.5)])
+    img = [[bumps[y][x] + 0.25 * cloud[y][x] for x in range(SIZE)] for y in range(SIZE)]
+    return tone(img, 10, 245, 2.0), (2, 1, -2)
 
 
 TEXTURES = {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CCharcoalSketch::kType, 0x5a2b688e5936c48a, 0x18946864a7f2bf77);
+const bool gPinned = PinReferencePicture(CCharcoalSketch::kType, 0xf3af6823402bfca2, 0x9c36db9f2c5baba7);
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 

@@ -4,6 +4,7 @@
 
 #include "effects/ImageChaos.h"
 #include "imaging/DADC.h"
+#include "imaging/Logger.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
@@ -95,4 +96,43 @@ TEST(ImageChaos, SwitchingBetweenFixedTypesKeepsThePiecesInPlace)
     };
     EXPECT_EQ(firstBase(SUBBLOCK_RECTANGLES).first, firstBase(SUBBLOCK_ELLIPSES).first);
     EXPECT_EQ(firstBase(SUBBLOCK_ELLIPSES).second, SUBBLOCK_ELLIPSES);
+}
+
+// A picture without a quarter to fill (under two pixels either way) comes
+// back as it is, without an error.
+TEST(ImageChaos, PicturesUnderTwoPixelsStayAsTheyAreWithoutAnError)
+{
+    const SIZE sizes[] = {SIZE(1, 1), SIZE(2, 1), SIZE(1, 2), SIZE(1, 30)};
+    for (const SIZE& size : sizes) {
+        const CDADC picture = Gradient(size.cx, size.cy);
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy << " at " << scale);
+            MessageRecorder boxes;
+            gLogger.Reset();
+            CImageChaos chaos;
+            SeedRandom(5);
+            const AppliedEffect applied(chaos, picture, scale, RGB(1, 2, 3));
+            EXPECT_TRUE(applied.ok);
+            EXPECT_FALSE(gLogger.HasPendingError()) << gLogger.GetPendingError();
+            EXPECT_TRUE(boxes.messages.empty());
+            for (int y = 0; y < size.cy * scale; ++y)
+                for (int x = 0; x < size.cx * scale; ++x)
+                    ASSERT_EQ(applied.At(x, y), picture.GetPixelClamped(x / scale, y / scale)) << x << "," << y;
+        }
+    }
+}
+
+// The smallest pictures with a quarter are drawn and mirrored as usual.
+TEST(ImageChaos, TwoByTwoPicturesAreMirroredWithoutAnError)
+{
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        MessageRecorder boxes;
+        gLogger.Reset();
+        CImageChaos chaos;
+        SeedRandom(5);
+        const AppliedEffect applied(chaos, Gradient(2, 3), scale, RGB(1, 2, 3));
+        EXPECT_TRUE(applied.ok);
+        EXPECT_FALSE(gLogger.HasPendingError()) << gLogger.GetPendingError();
+    }
 }

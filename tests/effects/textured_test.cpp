@@ -27,7 +27,7 @@ public:
 };
 testing::Environment* const gTextures = testing::AddGlobalTestEnvironment(new ShippedTextures);
 
-const bool gPinned = PinReferencePicture(CTextured::kType, 0xc3d47a717c93767d, 0x33b3800a89ab4163);
+const bool gPinned = PinReferencePicture(CTextured::kType, 0x01085042d88bfc0e, 0xa77a6ac9da218617);
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -57,22 +57,26 @@ TEST(TexturedTest, ATextureNameFromAPresetStaysInTheTextureFolder)
     std::strcpy(written.m_szTexture, "Texture-2");
     const std::string lines = SettingsText(written);
     ASSERT_NE(lines.find("m_szTexture=Texture-2\n"), std::string::npos);
+    // Names too long for a file are replaced too, however long: never cut
+    // to what fits (which could make a plain name of another file).
+    const std::string longest(kMaxTextureNameLength, 'A');
     const struct {
-        const char* name;
-        const char* kept;
+        std::string name;
+        std::string kept;
     } cases[] = {
         {"Texture-3", "Texture-3"},          {"../../../etc/passwd", "Texture-1"}, {"/etc/passwd", "Texture-1"},
         {"..", "Texture-1"},                 {"sub/Texture-2", "Texture-1"},       {"C:Texture-2", "Texture-1"},
-        {"..\\Textures\\x", "Texture-1"},
+        {"..\\Textures\\x", "Texture-1"},    {longest, longest},                   {longest + "A", "Texture-1"},
+        {std::string(300, 'A') + "/x", "Texture-1"}, {std::string(10000, 'A'), "Texture-1"},
     };
     for (const auto& c : cases) {
         MessageRecorder boxes;
         std::string text = lines;
         text.replace(text.find("Texture-2"), 9, c.name);
         CTextured read;
-        EXPECT_EQ(ReadSettings(read, text), 0u) << c.name;
-        EXPECT_STREQ(read.m_szTexture, c.kept);
-        EXPECT_EQ(boxes.messages.size(), std::strcmp(c.name, c.kept) == 0 ? 0u : 1u) << c.name;
+        EXPECT_EQ(ReadSettings(read, text), 0u) << c.name.size();
+        EXPECT_EQ(read.m_szTexture, c.kept);
+        EXPECT_EQ(boxes.messages.size(), c.name == c.kept ? 0u : 1u) << c.name.size();
     }
 }
 

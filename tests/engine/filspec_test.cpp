@@ -247,8 +247,9 @@ TEST(FilSpec, VectorFileOnlyWhenAskedAndAlwaysClosed)
         EXPECT_FALSE(render.spec.Apply());
         bAbort = 0;
         const std::string text = ReadWholeFile(path);
-        EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 597 842\n")) << text;
-        EXPECT_TRUE(text.ends_with("showpage\n%%EndDocument\n")) << text;
+        // The 20 x 10 canvas lands 501.48 x 250.74 points at (47.76, 543.5).
+        EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 47 543 550 795\n")) << text;
+        EXPECT_TRUE(text.ends_with("showpage\n")) << text;
     }
     {
         // A copy of a filter spec bound to a file writes that file too.

@@ -109,8 +109,43 @@ TEST(PsOp, EpsBoundingBoxAddsThePercentOfTheDiagonal)
     for (const Case& c : {Case{10, "%%BoundingBox: -50 -50 350 450\n"}, Case{0, "%%BoundingBox: 0 0 300 400\n"},
                           Case{-10, "%%BoundingBox: -50 -50 350 450\n"}}) {
         const std::string text = Render(dir.file("out.EPS"), SIZE(300, 400), c.border, [](CPsOp&) {});
-        EXPECT_EQ(text, std::string("%!PS-Adobe-3.0\n") + c.box + "showpage\n%%EndDocument\n") << c.border;
+        EXPECT_EQ(text, std::string("%!PS-Adobe-3.0 EPSF-3.0\n") + c.box + "showpage\n") << c.border;
     }
+}
+
+// With a page mapping the header is followed by its scale and translate, and
+// an EPS box encloses the drawing where the mapping puts it (y up the page),
+// grown by the border percent of its diagonal there and rounded outwards.
+TEST(PsOp, EpsBoundingBoxIsWhereTheMappingPutsTheDrawing)
+{
+    TempDir dir;
+    CPsPageMapping mapping;
+    mapping.size = SIZE(300, 400);
+    mapping.sx = 0.5;
+    mapping.sy = -0.5;
+    mapping.tx = 100;
+    mapping.ty = -1000;  // x 50..200, y 300..500: 150 x 200, diagonal 250
+    const std::string scaleAndTranslate =
+        "\n\n    0.500000    -0.500000 scale\n  100.000000 -1000.000000 translate\n";
+    struct Case {
+        double border;
+        const char* box;
+    };
+    for (const Case& c : {Case{0, "%%BoundingBox: 50 300 200 500\n"}, Case{10, "%%BoundingBox: 25 275 225 525\n"},
+                          Case{0.5, "%%BoundingBox: 48 298 202 502\n"}}) {
+        const std::string path = dir.file("mapped.eps");
+        CPsOp ps(path.c_str(), SIZE(3000, 4000), c.border);  // the mapping's size decides
+        ps.WriteHeader(mapping);
+        ps.WriteEndAndClose();
+        EXPECT_EQ(ReadWholeFile(path), std::string("%!PS-Adobe-3.0 EPSF-3.0\n") + c.box + scaleAndTranslate + "showpage\n")
+            << c.border;
+    }
+    // PostScript keeps its header; the mapping follows it.
+    const std::string path = dir.file("mapped.ps");
+    CPsOp ps(path.c_str(), SIZE(300, 400), 10);
+    ps.WriteHeader(mapping);
+    ps.WriteEndAndClose();
+    EXPECT_EQ(ReadWholeFile(path), "%!PS-Adobe-3.0\n1 setlinecap\n1 setlinejoin\n" + scaleAndTranslate + "showpage\n");
 }
 
 TEST(PsOp, OnlyAnOpenFileIsWritten)

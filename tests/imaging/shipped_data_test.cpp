@@ -1,11 +1,15 @@
 // The read-only data the program ships: shape files and texture images hold
 // what the effects that load them by name expect.
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SourceDirs.h"
+#include "imaging/DADC.h"
 #include "imaging/DxfFile.h"
 #include "imaging/ImageFiles.h"
 #include "imaging/Utils.h"
@@ -15,6 +19,47 @@ namespace {
 
 const std::string kDxfDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/DxfFiles");
 const std::string kTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
+
+// Every texture the program ships.
+std::vector<std::string> ShippedTextures()
+{
+    std::vector<std::string> all = ListFilesNoCase(kTextureDir.c_str(), "Texture-*.JPG");
+    const std::vector<std::string> charcoal = ListFilesNoCase(kTextureDir.c_str(), "Charcoal*.JPG");
+    all.insert(all.end(), charcoal.begin(), charcoal.end());
+    return all;
+}
+
+// The grey levels of a texture, (red + green + blue) / 3 of every pixel.
+struct Tones {
+    double deviation = 0;  // standard deviation
+    int low = 0;           // 1st percentile
+    int high = 0;          // 99th percentile
+};
+
+Tones TonesOf(const CDADC& picture)
+{
+    std::vector<int> levels;
+    levels.reserve(static_cast<size_t>(picture.Width()) * picture.Height());
+    double sum = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const COLORREF c = picture.GetPixelClamped(x, y);
+            levels.push_back((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+            sum += levels.back();
+        }
+    Tones tones;
+    if (levels.empty())
+        return tones;
+    const double mean = sum / static_cast<double>(levels.size());
+    double squares = 0;
+    for (int v : levels)
+        squares += (v - mean) * (v - mean);
+    tones.deviation = std::sqrt(squares / static_cast<double>(levels.size()));
+    std::sort(levels.begin(), levels.end());
+    tones.low = levels[levels.size() / 100];
+    tones.high = levels[levels.size() * 99 / 100];
+    return tones;
+}
 
 }  // namespace
 
@@ -87,4 +132,25 @@ TEST(ShippedData, TexturesAreSmall512PixelJpegsThatLoad)
             EXPECT_EQ(picture->Height(), 512) << name;
         }
     }
+}
+
+// The effects shade the picture with a texture (Textured multiplies its
+// crayons by it, Charcoal Sketch shows it where the picture is dark): a flat
+// or pale texture leaves no visible mark, so each one spans most of the
+// tonal range with a wide spread.
+TEST(ShippedData, TexturesSpanMostOfTheTonalRange)
+{
+    MessageRecorder boxes;
+    const std::vector<std::string> textures = ShippedTextures();
+    ASSERT_GE(textures.size(), 5u);
+    for (const std::string& name : textures) {
+        const auto picture = LoadImageFile(JoinPath(kTextureDir, name).c_str());
+        ASSERT_NE(picture, nullptr) << name;
+        const std::unique_ptr<CDADC> canvas(CDADC::CreateBitmapDADC(picture.get(), 0, RGB(0, 0, 0)));
+        ASSERT_NE(canvas, nullptr) << name;
+        const Tones tones = TonesOf(*canvas);
+        EXPECT_GE(tones.deviation, 0.12 * 255) << name;
+        EXPECT_GE(tones.high - tones.low, 0.6 * 255) << name << ": " << tones.low << ".." << tones.high;
+    }
+    EXPECT_TRUE(boxes.messages.empty());
 }

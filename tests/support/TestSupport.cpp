@@ -60,10 +60,12 @@ std::string ReadWholeFile(const std::string& path)
 
 bool HaveGhostscript() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
 
-RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch)
+RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch,
+                                   bool atItsBox)
 {
     const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r" + std::to_string(dotsPerInch) +
-                                " -sOutputFile='" + ppmPath + "' '" + psPath + "' >/dev/null 2>&1";
+                                (atItsBox ? " -dEPSCrop" : "") + " -sOutputFile='" + ppmPath + "' '" + psPath +
+                                "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return {};
     std::ifstream in(ppmPath, std::ios::binary);

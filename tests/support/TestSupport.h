@@ -72,8 +72,10 @@ struct RenderedPage {
 };
 // Renders a PostScript or EPS file's first page with Ghostscript at the
 // resolution (dots per inch) through a raw PPM file; no pixels when
-// Ghostscript failed.
-RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch = 20);
+// Ghostscript failed. An EPS file with atItsBox is rendered on a page the
+// size of its bounding box.
+RenderedPage RenderWithGhostscript(const std::string& psPath, const std::string& ppmPath, int dotsPerInch = 20,
+                                   bool atItsBox = false);
 
 // The settings lines a block writes (write gets a file to write them to).
 std::string WrittenSettings(const std::function<void(FILE*)>& write);

@@ -47,10 +47,11 @@ private:
 };
 
 // The effect (a copy) applied to the input at the scale through a
-// filter spec writing the vector file at path (".ps" or ".eps"), then the
-// file rendered when Ghostscript is there.
+// filter spec writing the vector file at path (".ps" or ".eps", an EPS box
+// with the border percent), then the file rendered when Ghostscript is there.
 template <class Effect>
-VectorOutput ApplyWithVectorFile(const Effect& effect, const CDADC& input, int scale, const std::string& path)
+VectorOutput ApplyWithVectorFile(const Effect& effect, const CDADC& input, int scale, const std::string& path,
+                                 double borderPercent = 0.0)
 {
     CDADC in(input);
     CDADC filter(SIZE(input.Width() * scale, input.Height() * scale));
@@ -60,7 +61,7 @@ VectorOutput ApplyWithVectorFile(const Effect& effect, const CDADC& input, int s
     spec.SetProgress(nullptr);
     spec.SetSeed(77);
     *static_cast<Effect*>(spec.GetFilter()) = effect;
-    const CPsOp source(path.c_str(), SIZE(597, 842), 0.0);
+    const CPsOp source(path.c_str(), SIZE(597, 842), borderPercent);
     VectorOutput out;
     if (!spec.SetDCs(&drawing, &filter, &in, &source))
         return out;

@@ -491,7 +491,7 @@ TEST_F(SequenceTest, SaveVectorsRendersTheEntryAgainIntoTheFileAndAddsNothing)
     EXPECT_TRUE(app.IsFilterThreadRunning());
     FinishRender();
     const std::string text = ReadWholeFile(eps);
-    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
     EXPECT_NE(text.find("%%BoundingBox"), std::string::npos);
     EXPECT_NE(text.find("lineto stroke"), std::string::npos);
     EXPECT_NE(text.find("showpage"), std::string::npos);
