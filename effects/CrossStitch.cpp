@@ -1,5 +1,7 @@
 #include "effects/CrossStitch.h"
 
+#include <cstdlib>
+
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
@@ -66,8 +68,18 @@ bool CCrossStitch::Apply(CFilterArgs* args)
                                                          input->GetPixelClamped(sample.x, sample.y) & 0xFFFFFF);
         const COLORREF colour = RandomColorVariation(nearest, 0.1);
         tools.Set(PS_SOLID, penWidth, colour, colour);
-        dc->MoveTo(a.x * s, a.y * s);
-        dc->LineTo(b.x * s, b.y * s);
+        // A thread thinner than the scale is drawn as the one-pixel thread
+        // of 1x enlarged: that many one-pixel lines side by side. A thinner
+        // pen would thin the threads, and darken the picture, as the quality
+        // grows.
+        const int strands = penWidth < s ? s : 1;
+        const bool steep = std::abs(b.y - a.y) >= std::abs(b.x - a.x);
+        for (int k = 0; k < strands; ++k) {
+            const int dx = steep ? k : 0;
+            const int dy = steep ? 0 : k;
+            dc->MoveTo(a.x * s + dx, a.y * s + dy);
+            dc->LineTo(b.x * s + dx, b.y * s + dy);
+        }
         ps->SetColor(colour);
         ps->WriteLine(a.x * s, a.y * s, b.x * s, b.y * s);
     };

@@ -119,7 +119,8 @@ void CDice::DrawDie(CDC* dc, const RECT& die, int face, CBrush* diceBrush, CBrus
     for (int k = 0; k < face; ++k) {
         const int px = TruncToInt(kPips[face - 1][k].x * w + cx);
         const int py = TruncToInt(kPips[face - 1][k].y * h + cy);
-        if (p < 2)
+        // A pip of radius 1 is still a disc, or small dice show no pips.
+        if (p < 1)
             dc->SetPixelV(px, py, m_colDots);
         else
             dc->Ellipse(px - p, py - p, px + p + 1, py + p + 1);

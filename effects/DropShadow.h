@@ -4,6 +4,8 @@
 // another.
 #pragma once
 
+#include <utility>
+
 #include "engine/Filter.h"
 #include "imaging/Bkg.h"
 
@@ -18,6 +20,14 @@ public:
     static constexpr double kMaxRandomWidthPcent = 90.0;  // random widths reach beyond the dialog's
     static constexpr double kMinCenterPcent = 0.0;
     static constexpr double kMaxCenterPcent = 100.0;
+
+    // Two opposite shadings, so that the band shows at the defaults.
+    CDropShadow()
+    {
+        m_Bkg1.m_Geom = CBkg::kTopBottom;
+        m_Bkg2.m_Geom = CBkg::kTopBottom;
+        std::swap(m_Bkg2.m_Col1, m_Bkg2.m_Col2);
+    }
 
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;

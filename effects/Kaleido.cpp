@@ -54,6 +54,21 @@ void ReflectInCircle(const CDADC& input, CDADC& work, double cx, double cy, doub
     }
 }
 
+// The picture under a box of the canvas's size whose top left is (left,
+// top); where the box reaches past the picture its edge pixels carry on, so
+// the kite's tips never bring in black.
+void CopyHeldAtTheEdge(const CDADC& input, CDADC& box, int left, int top)
+{
+    const int w = input.Width();
+    const int h = input.Height();
+    for (int y = 0; y < box.Height(); ++y) {
+        const BYTE* from = input.Row(std::clamp(top + y, 0, h - 1));
+        BYTE* to = box.Row(y);
+        for (int x = 0; x < box.Width(); ++x, to += 3)
+            std::memcpy(to, from + 3 * static_cast<size_t>(std::clamp(left + x, 0, w - 1)), 3);
+    }
+}
+
 bool ReportNoTurn()
 {
     gLogger.Log(1, "CKaleido: the kite could not be turned");
@@ -159,8 +174,7 @@ bool CKaleido::Apply(CFilterArgs* args)
     if (!kiteCanvas)
         return false;
     // The picture under the kite's box: its top row is the frame's maxY.
-    kiteCanvas->m_pDC->BitBlt(0, 0, kite.width, kite.height, input.m_pDC, TruncToInt(kite.minX),
-                              TruncToInt(h - kite.maxY), SRCCOPY);
+    CopyHeldAtTheEdge(input, *kiteCanvas, TruncToInt(kite.minX), TruncToInt(h - kite.maxY));
     if (m_eKaleidoFlip != KALEIDO_MISSING_MIRROR) {
         POINT points[4];
         for (int i = 0; i < 4; ++i)

@@ -25,6 +25,9 @@ public:
     // Colour types.
     enum eColType { PAW_FIXED_COLOR = 0, PAW_IMAGE_COLOR = 1 };
 
+    // The prints lie over the picture by default.
+    CPaws() { m_Bkg.m_eImageType = CBkg::kImage; }
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
 

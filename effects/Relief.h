@@ -49,12 +49,7 @@ public:
         setting::Int("m_iHillStart", &CRelief::m_iHillStart, 0, kMaxHeight, "Hill"),
         setting::Int("m_iSeaLevel", &CRelief::m_iSeaLevel, 0, kMaxHeight, "Sea Level"),
         // The last height line also puts the four heights back in order.
-        setting::Block<CRelief>(
-            "m_iSnowLine",
-            [](const SettingInfo& info, CRelief& e, FILE* file, int write) {
-                ParamIOInt(file, info.key, &e.m_iSnowLine, write);
-            },
-            [](const CRelief& a, const CRelief& b) { return a.m_iSnowLine == b.m_iSnowLine; },
-            [](CRelief& e) { e.KeepHeightsInOrder(); }),
+        setting::Int("m_iSnowLine", &CRelief::m_iSnowLine, 0, kMaxHeight, "Snow Line")
+            .KeepWith([](CRelief& e) { e.KeepHeightsInOrder(); }),
     };
 };

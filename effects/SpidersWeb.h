@@ -25,6 +25,8 @@ public:
     // radials are made.
     static constexpr int kMaxPoints = 200;
 
+    CSpidersWeb() { m_Bkg.m_eImageType = CBkg::kImage; }
+
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;
     bool Apply(CFilterArgs* args) override;
 

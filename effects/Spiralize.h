@@ -61,7 +61,8 @@ public:
         setting::Record<&CSpiralize::m_Bkg, CSpiralize>(),
         setting::Flag("m_bOutlines", &CSpiralize::m_bOutlines),
         setting::Color("m_ColOutline", &CSpiralize::m_ColOutline),
-        setting::Int("m_eShape", &CSpiralize::m_eShape, SPIRAL_NONE, SPIRAL_MIXED),
+        // The dialog offers Square to Mixed; None (a square too) still reads.
+        setting::Int("m_eShape", &CSpiralize::m_eShape, SPIRAL_SQUARE, SPIRAL_MIXED).Accept(SPIRAL_NONE, SPIRAL_MIXED),
         setting::Int("m_iNumArms", &CSpiralize::m_iNumArms, 1, kMaxArms),
         setting::Int("m_iNumShapesPerArm", &CSpiralize::m_iNumShapesPerArm, 1, kMaxShapesPerArm),
         setting::Real("m_RadialSpeed", &CSpiralize::m_RadialSpeed, kMinRadialSpeed, kMaxRadialSpeed),

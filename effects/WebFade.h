@@ -13,6 +13,7 @@ public:
     static constexpr bool kVectorOutput = false;
 
     static constexpr bool kAutoParams = false;
+    static constexpr const char* kPlainAtDefaults = "the final mix, off by default, is what fades the picture in";
 
     // Nothing: the fade colour is never chosen at random.
     void AutoChooseFilterParams(CHsvColor* hsv, const SIZE* imageSize) override;

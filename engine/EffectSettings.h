@@ -62,9 +62,10 @@ struct SettingDecl {
     BYTE Effect::*boolMember = nullptr;
     CVec Effect::*vecMember = nullptr;
     // Block: writes or reads its lines (under info.key where it has one),
-    // compares, brings read values into range.
+    // compares.
     void (*io)(const SettingInfo& info, Effect&, FILE*, int write) = nullptr;
     bool (*equal)(const Effect&, const Effect&) = nullptr;
+    // Any kind: brings read values into range after the declared range has.
     void (*keepInRange)(Effect&) = nullptr;
 
     // Reading keeps values in lo..hi instead of the dialog's range.
@@ -85,6 +86,14 @@ struct SettingDecl {
     {
         SettingDecl copy = *this;
         copy.info.optional = true;
+        return copy;
+    }
+    // After reading has kept the value in its range, keep brings the
+    // effect's related settings into line with it.
+    constexpr SettingDecl KeepWith(void (*keep)(Effect&)) const
+    {
+        SettingDecl copy = *this;
+        copy.keepInRange = keep;
         return copy;
     }
 };
@@ -281,13 +290,11 @@ void KeepOneInRange(const SettingDecl<Effect>& decl, Effect& e)
             v.y = KeepRealInRange(v.y, info.acceptMin, info.acceptMax);
         }
         break;
-    case SettingKind::Block:
-        if (decl.keepInRange)
-            decl.keepInRange(e);
-        break;
     default:
         break;
     }
+    if (decl.keepInRange)
+        decl.keepInRange(e);
 }
 
 template <class Effect>

@@ -98,6 +98,8 @@ protected:
 //                   neighbourhood alone, so 2x draws the 1x picture in blocks
 //   kRandomDraws    how many random numbers AutoChooseFilterParams draws
 //                   where that is a fixed count (-1: not fixed)
+//   kPlainAtDefaults  why its picture at the defaults is one plain colour on
+//                   purpose (null: its defaults make a picture that shows)
 template <class Effect>
 struct EffectFacts {
     static constexpr int SmoothLevel()
@@ -123,6 +125,12 @@ struct EffectFacts {
         if constexpr (requires { Effect::kRandomDraws; })
             return Effect::kRandomDraws;
         return -1;
+    }
+    static constexpr const char* PlainAtDefaults()
+    {
+        if constexpr (requires { Effect::kPlainAtDefaults; })
+            return Effect::kPlainAtDefaults;
+        return nullptr;
     }
 };
 

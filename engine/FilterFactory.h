@@ -20,6 +20,7 @@ struct FilterClassInfo {
     bool bAutoParams = true;
     bool bPixelEffect = false;
     int iRandomDraws = -1;
+    const char* szPlainAtDefaults = nullptr;
 };
 
 // Records the class; false (recorded as a registry fault) for a type outside
@@ -50,6 +51,6 @@ struct CFilterRegistrar {
         using Facts = EffectFacts<Effect>;
         RegisterFilterClass({Effect::kType, Effect::kName, Effect::kVectorOutput,
                              []() -> CFilter* { return new Effect; }, Facts::SmoothLevel(), Facts::AutoParams(),
-                             Facts::PixelEffect(), Facts::RandomDraws()});
+                             Facts::PixelEffect(), Facts::RandomDraws(), Facts::PlainAtDefaults()});
     }
 };

@@ -1,6 +1,6 @@
 #include "effects/ui/CharcoalSketchDlg.h"
 
-#include "app/DialogServices.h"
+#include "engine/ui/TextureCombo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "effects/ui/TexturedDlg.h"
 
-#include "app/DialogServices.h"
 #include "engine/ui/PaletteGridControl.h"
+#include "engine/ui/TextureCombo.h"
 
 namespace {
 

@@ -4,11 +4,13 @@
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
+#include "support/MeanLevel.h"
+#include "support/PhotoLike.h"
 #include "support/ReferencePictures.h"
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CCrossStitch::kType, 0x72a1900278512aec, 0x5ee61bb11b45f921);
+const bool gPinned = PinReferencePicture(CCrossStitch::kType, 0x72a1900278512aec, 0x3fd7dba83665f790);
 
 constexpr COLORREF kCloth = RGB(0, 0, 0);
 
@@ -34,4 +36,14 @@ TEST(CrossStitchTest, AThinThreadIsOnePixelWide)
     EXPECT_NE(applied.At(3, 8) & 0xFFFFFF, kCloth);
     EXPECT_EQ(applied.At(5, 7) & 0xFFFFFF, kCloth);
     EXPECT_EQ(applied.At(3, 5) & 0xFFFFFF, kCloth);
+}
+
+// A thread thinner than the scale keeps its 1x thickness at 2x, so the
+// picture keeps its brightness.
+TEST(CrossStitchTest, TheDefaultsAreAsBrightAt2xAsAt1x)
+{
+    CDADC picture(SIZE(600, 400));
+    PaintPhotoLike(picture);
+    CCrossStitch effect;
+    EXPECT_NEAR(MeanLevelAtScale(effect, picture, 2) / MeanLevelAtScale(effect, picture, 1), 1.0, 0.04);
 }

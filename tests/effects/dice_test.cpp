@@ -3,6 +3,9 @@
 #include "effects/Dice.h"
 #include "imaging/DADC.h"
 #include "support/EffectTestSupport.h"
+#include "support/MeanLevel.h"
+#include "support/PhotoLike.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -54,6 +57,35 @@ TEST(Dice, TinyDiceAreSinglePixelsOfTheDieColour)
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
             EXPECT_EQ(canvas.GetPixelClamped(x, y), x == 5 && y == 5 ? RGB(1, 2, 3) : RGB(255, 0, 0));
+}
+
+TEST(Dice, PipsOfRadiusOneAreDiscsAndOnlySmallerOnesSinglePixels)
+{
+    // Radius trunc(2 (side + 1) x 0.1467 / 2): 1 from a side of 6 on.
+    const struct {
+        int side;  // of the die's rectangle
+        int least, most;  // pixels of the middle pip
+    } cases[] = {{5, 1, 1}, {6, 5, 9}, {9, 5, 9}};
+    CDice dice;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        CDADC canvas(20, 20, RGB(255, 0, 0));
+        CBrush die(kDie);
+        CBrush dot(kDot);
+        canvas.m_pDC->SelectStockObject(NULL_PEN);
+        dice.DrawDie(canvas.m_pDC, RECT(2, 2, 2 + c.side, 2 + c.side), 1, &die, &dot);
+        EXPECT_GE(CountPixelsOf(canvas, kDot), c.least);
+        EXPECT_LE(CountPixelsOf(canvas, kDot), c.most);
+    }
+}
+
+TEST(Dice, TheDefaultsAreAsBrightAt2xAsAt1x)
+{
+    // Dice of about ten pixels at 1x: pips of radius one.
+    CDADC picture(SIZE(600, 400));
+    PaintPhotoLike(picture);
+    CDice dice;
+    EXPECT_NEAR(MeanLevelAtScale(dice, picture, 2) / MeanLevelAtScale(dice, picture, 1), 1.0, 0.04);
 }
 
 TEST(Dice, AtFullAreaEveryCellGetsADieBrighterCellsMorePips)

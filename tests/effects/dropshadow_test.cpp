@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CDropShadow::kType, 0xa817cf59bccbb683, 0xc143ff2e51a9cf83);
+const bool gPinned = PinReferencePicture(CDropShadow::kType, 0x18864bc650297acd, 0x034bbce69dffbed3);
 
 class DropShadowTest : public ::testing::Test {
 protected:
@@ -53,6 +53,7 @@ TEST_F(DropShadowTest, TheMiddleToneShowsTheSecondDesignAtEveryScale)
     picture.m_pDC->FillSolidRect(RECT{20, 0, 30, 10}, RGB(255, 255, 255));
     CDropShadow shadow;
     shadow.m_WidthPcent = 50.0;
+    shadow.m_Bkg1.m_Geom = shadow.m_Bkg2.m_Geom = CBkg::kFlat;
     shadow.m_Bkg1.m_Col1 = RGB(200, 0, 0);
     shadow.m_Bkg2.m_Col1 = RGB(0, 0, 200);
     for (int scale : {1, 2, 4}) {
@@ -66,4 +67,25 @@ TEST_F(DropShadowTest, TheMiddleToneShowsTheSecondDesignAtEveryScale)
             }
     }
     EXPECT_EQ(GetDadcPool().CountInUse(), 0);
+}
+
+TEST_F(DropShadowTest, AtTheDefaultsTheBandShowsTheReverseShading)
+{
+    // Black, mid-grey and white columns; the band holds the grey alone.
+    CDADC picture(30, 20, RGB(0, 0, 0));
+    picture.m_pDC->FillSolidRect(RECT{10, 0, 20, 20}, RGB(128, 128, 128));
+    picture.m_pDC->FillSolidRect(RECT{20, 0, 30, 20}, RGB(255, 255, 255));
+    CDropShadow shadow;
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const AppliedEffect applied(shadow, picture, scale);
+        ASSERT_TRUE(applied.ok);
+        const int bottom = 20 * scale - 1;
+        for (int x : {5 * scale, 25 * scale}) {
+            EXPECT_LT(GetRValue(applied.At(x, 0)), 40) << x;
+            EXPECT_GT(GetRValue(applied.At(x, bottom)), 215) << x;
+        }
+        EXPECT_GT(GetRValue(applied.At(15 * scale, 0)), 215);
+        EXPECT_LT(GetRValue(applied.At(15 * scale, bottom)), 40);
+    }
 }

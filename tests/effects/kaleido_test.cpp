@@ -9,13 +9,14 @@
 #include "imaging/Utils.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
+#include "support/MeanLevel.h"
 #include "support/PhotoLike.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CKaleido::kType, 0x874b7b5db8ec220d, 0xcd1621e5dbd11ba3);
+const bool gPinned = PinReferencePicture(CKaleido::kType, 0xcef361cdf498a660, 0x60d10f4a52c6d52f);
 
 class KaleidoTest : public ::testing::Test {
 protected:
@@ -83,6 +84,24 @@ TEST_F(KaleidoTest, APolygonOverTheWholePictureLeavesNoBorderToFill)
         ASSERT_TRUE(radiating.ok && cylindrical.ok);
         EXPECT_TRUE(SamePixels(radiating.filter, cylindrical.filter)) << pairs;
     }
+}
+
+TEST_F(KaleidoTest, AtTheDefaultsTheKitesBringNoBlackIntoTheCorners)
+{
+    // The kites reach past the picture; the picture has no black pixel.
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const AppliedEffect applied(kaleido, picture, scale);
+        ASSERT_TRUE(applied.ok);
+        const int w = applied.filter.Width();
+        const int h = applied.filter.Height();
+        const int n = 8 * scale;  // the corner squares' side
+        for (const RECT& corner : {RECT(0, 0, n, n), RECT(w - n, 0, w, n), RECT(0, h - n, n, h), RECT(w - n, h - n, w, h)})
+            for (int y = corner.top; y < corner.bottom; ++y)
+                for (int x = corner.left; x < corner.right; ++x)
+                    ASSERT_NE(applied.At(x, y), RGB(0, 0, 0)) << x << "," << y;
+    }
+    EXPECT_NEAR(MeanLevelAtScale(kaleido, picture, 2) / MeanLevelAtScale(kaleido, picture, 1), 1.0, 0.04);
 }
 
 TEST_F(KaleidoTest, RadiatingLinesStartAtEveryBorderPixel)

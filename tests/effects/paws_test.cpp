@@ -8,12 +8,13 @@
 #include "imaging/Random.h"
 #include "support/DxfShapeFiles.h"
 #include "support/EffectTestSupport.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CPaws::kType, 0xa817cf59bccbb683, 0xc143ff2e51a9cf83);
+const bool gPinned = PinReferencePicture(CPaws::kType, 0x68d176e7e3145175, 0xd4e4da21c28c3d53);
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -23,6 +24,7 @@ protected:
     {
         bAbort = 0;
         gLogger.Reset();
+        paws.m_Bkg.m_eImageType = CBkg::kDesign;
         paws.m_Bkg.m_Col1 = paws.m_Bkg.m_Col2 = kWhite;
         paws.m_PawSizePcent = 5.0;
         paws.m_iNumPaws = 20;
@@ -91,6 +93,18 @@ TEST_F(PawsTest, ANameOutsideTheShapesFolderOrWithoutAFileDrawsOnlyTheBackground
         EXPECT_TRUE(gLogger.HasPendingError());
     }
     EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(PawsTest, AtTheDefaultsThePrintsLieOverThePicture)
+{
+    CPaws defaults;
+    SeedRandom(3);
+    const AppliedEffect applied(defaults, picture);
+    ASSERT_TRUE(applied.ok);
+    const int pixels = 120 * 80;
+    const int picturePixels = CountPixelsOf(applied.filter, RGB(0, 0, 255));
+    EXPECT_GT(picturePixels, pixels / 2);
+    EXPECT_LT(picturePixels, pixels) << "no print";
 }
 
 TEST_F(PawsTest, NamesCompareWithoutRegardToCase)

@@ -58,6 +58,24 @@ TEST_F(ReliefTest, HeightsReadOutOfOrderAreSorted)
     EXPECT_EQ(read.m_iSnowLine, 255);
 }
 
+TEST_F(ReliefTest, EveryHeightReportsTheRange0To255)
+{
+    // The heights are the effect's only integer settings.
+    const CRelief relief;
+    int heights = 0;
+    for (int i = 0; i < relief.GetSettingCount(); ++i) {
+        const SettingInfo info = relief.GetSettingInfo(i);
+        if (info.kind != SettingKind::Int)
+            continue;
+        ++heights;
+        SCOPED_TRACE(info.key);
+        EXPECT_TRUE(info.ranged);
+        EXPECT_EQ(info.min, 0.0);
+        EXPECT_EQ(info.max, 255.0);
+    }
+    EXPECT_EQ(heights, 4);
+}
+
 TEST_F(ReliefTest, OneHeightForAllGivesWaterRockAndSnow)
 {
     CRelief effect;

@@ -11,12 +11,13 @@
 #include "imaging/Progress.h"
 #include "support/ColourCount.h"
 #include "support/EffectTestSupport.h"
+#include "support/PixelCounts.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CSpidersWeb::kType, 0xd6a7166c2a9cc36c, 0x6065ab7832448ea2);
+const bool gPinned = PinReferencePicture(CSpidersWeb::kType, 0x1761e0e4f98aafc5, 0x13f8b8edaace2460);
 
 class SpidersWebTest : public ::testing::Test {
 protected:
@@ -64,6 +65,19 @@ TEST_F(SpidersWebTest, DewFormsOnlyWhereThePictureIsBright)
             EXPECT_EQ(CountColour(applied.filter, 0, w, kThread) > 0, threads);
         }
     }
+}
+
+TEST_F(SpidersWebTest, AtTheDefaultsTheWebLiesOverThePicture)
+{
+    const COLORREF ground = RGB(40, 120, 200);
+    const CDADC picture(200, 150, ground);
+    CSpidersWeb defaults;
+    const AppliedEffect applied(defaults, picture);
+    ASSERT_TRUE(applied.ok);
+    const int pixels = 200 * 150;
+    const int picturePixels = CountPixelsOf(applied.filter, ground);
+    EXPECT_GT(picturePixels, pixels / 2);
+    EXPECT_LT(picturePixels, pixels) << "no web";
 }
 
 TEST_F(SpidersWebTest, PresetCountsAndModesAreBroughtIntoTheirRanges)

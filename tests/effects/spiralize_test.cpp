@@ -98,6 +98,26 @@ TEST_F(SpiralizeTest, EveryArmStartsAtTheCentreAndTinyShapesLeaveTheBackground)
     EXPECT_EQ(CountCanvasColour(tiny.filter, kGround), 60);
 }
 
+TEST_F(SpiralizeTest, TheShapeReportsTheDialogsRangeAndAStoredNoneStillReads)
+{
+    CSpiralize spiral;
+    SettingInfo shape;
+    for (int i = 0; i < spiral.GetSettingCount(); ++i) {
+        const SettingInfo info = spiral.GetSettingInfo(i);
+        if (info.key && std::string(info.key) == "m_eShape")
+            shape = info;
+    }
+    ASSERT_TRUE(shape.ranged);
+    EXPECT_EQ(shape.min, SPIRAL_SQUARE);
+    EXPECT_EQ(shape.max, SPIRAL_MIXED);
+
+    spiral.m_eShape = SPIRAL_NONE;
+    const std::string text = SettingsText(spiral);
+    CSpiralize read;
+    EXPECT_EQ(ReadSettings(read, text), 0u);
+    EXPECT_EQ(read.m_eShape, SPIRAL_NONE);
+}
+
 TEST_F(SpiralizeTest, ShapeNoneDrawsSquares)
 {
     CSpiralize none, square;

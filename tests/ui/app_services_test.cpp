@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "app/AppPaths.h"
-#include "app/DialogServices.h"
 #include "app/OndavoApp.h"
 #include "app/VaristView.h"
 #include "engine/ui/PaletteGrid.h"
+#include "engine/ui/TextureCombo.h"
 #include "imaging/ui/DlgHelpers.h"
 #include "ui/AppTestSupport.h"
 

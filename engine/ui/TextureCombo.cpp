@@ -1,4 +1,4 @@
-#include "app/DialogServices.h"
+#include "engine/ui/TextureCombo.h"
 
 #include <dirent.h>
 #include <fnmatch.h>

@@ -1,5 +1,5 @@
-// Helpers that settings dialogs share: the texture list (the palette grid
-// is in engine/ui/PaletteGrid.h).
+// The texture list that effect dialogs share: the textures of a kind found
+// in the texture folder, shown by name.
 #pragma once
 
 #include <cstddef>
