@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ long long PointsInside(int p, int n, int d)
 
 // suffix[p] for the pixels (x0 .. x1 - 1, y) of one row, taking the
 // suffixes of the row 4 d.y further as made.
-void AddTrailRow(const CDADC& input, POINT d, int y, int x0, int x1, std::vector<std::uint32_t>& suffix)
+void AddTrailRow(const CDADC& input, POINT d, int y, int x0, int x1, std::uint32_t* suffix)
 {
     const int w = input.Width();
     const int h = input.Height();
@@ -60,7 +61,7 @@ void AddTrailRow(const CDADC& input, POINT d, int y, int x0, int x1, std::vector
 // row 4 d.y further, and the pixels of one chain p, p + 4d, ... keep
 // u = x d.y - y d.x: bands of u run from the far rows on, each over a
 // stretch of every row, and no band reads what another writes.
-void MakeTrailSuffixes(const CDADC& input, POINT d, std::vector<std::uint32_t>& suffix)
+void MakeTrailSuffixes(const CDADC& input, POINT d, std::uint32_t* suffix)
 {
     const int w = input.Width();
     const int h = input.Height();
@@ -120,19 +121,23 @@ bool CMotionBlur::Apply(CFilterArgs* args)
 
     // suffix[p] = input[p] + suffix[p + 4d] per channel (0 beyond the
     // picture), so a trail's sum is the difference of two of them.
-    std::vector<std::uint32_t> suffix;
+    // Left unset: the bands write every element, each on its own thread,
+    // and setting 12 bytes a pixel beforehand on this one would cost more
+    // than the sums.
+    std::unique_ptr<std::uint32_t[]> suffixes;
     if (d.x != 0 || d.y != 0) {
-        suffix.resize(3 * static_cast<size_t>(w) * h);
-        MakeTrailSuffixes(input, d, suffix);
+        suffixes = std::make_unique_for_overwrite<std::uint32_t[]>(3 * static_cast<size_t>(w) * h);
+        MakeTrailSuffixes(input, d, suffixes.get());
         if (bAbort)
             return false;
     }
 
+    const std::uint32_t* suffix = suffixes.get();
     return PaintPixelRows(
         input, canvas, start.progress, 0, 100, nullptr, [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
             for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
                 const int x = x0 + i;
-                if (suffix.empty()) {
+                if (!suffixes) {
                     canvas.PutTopRow(block, in[0], in[1], in[2]);
                     continue;
                 }

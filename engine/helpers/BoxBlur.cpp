@@ -139,7 +139,7 @@ bool BoxBlurImage(CDADC* output, const CDADC* input, double p)
         std::vector<BYTE> means(static_cast<size_t>(width) * kChannels);
         for (int r = std::max(0, first - half); r <= std::min(height - 1, first + half); ++r)
             AccumulateRow(columns, input->Row(r), width, 1);
-        for (int y = first; y < end && !bAbort; ++y) {
+        for (int y = first; y < end; ++y) {
             const int rowCount = std::min(height - 1, y + half) - std::max(0, y - half) + 1;
             AverageRow(columns, width, half, rowCount, means.data());
             PaintRow(output, y, k, means.data(), width);
@@ -147,6 +147,8 @@ bool BoxBlurImage(CDADC* output, const CDADC* input, double p)
                 AccumulateRow(columns, input->Row(y + half + 1), width, 1);
             if (y - half >= 0)
                 AccumulateRow(columns, input->Row(y - half), width, -1);
+            if (bAbort)
+                break;  // the row it was raised in is finished
         }
     });
     return !bAbort;
