@@ -97,6 +97,10 @@ void RegisterEffectBenchmarks()
 
 }  // namespace
 
+// effects_spread_bench.cpp: every effect's slowest of 20 random settings,
+// and 12-megapixel photos.
+void RegisterEffectSpreadBenchmarks();
+
 int main(int argc, char** argv)
 {
     // The texture and shape effects draw with the files the program ships.
@@ -105,6 +109,7 @@ int main(int argc, char** argv)
     if (AppServices().m_csDxfDir.empty())
         AppServices().m_csDxfDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/DxfFiles");
     RegisterEffectBenchmarks();
+    RegisterEffectSpreadBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

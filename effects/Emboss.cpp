@@ -6,7 +6,7 @@
 #include "engine/helpers/Backgrounds.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/ForceField.h"
-#include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/Pooled.h"
 #include "engine/helpers/ValueTables.h"
 #include "imaging/ColorHelpers.h"
@@ -80,16 +80,12 @@ bool CEmboss::Apply(CFilterArgs* args)
     if (!map1 && !map2)
         return true;
 
-    CDADC& filter = *start.filter;
-    const int s = start.scale;
-    const CBlockCanvas canvas(filter, s);
-    ForEachColumnBand(
-        size.cx,
-        [&](int x0, int x1) {
-            for (int y = 0; y < size.cy; ++y) {
+    const CBlockCanvas canvas(*start.filter, start.scale);
+    // The blocks hold the background, which each pixel mixes with.
+    PaintPixelRows(
+        *start.input, canvas, progress, 40, 100, nullptr, [&](int x0, int y, const BYTE*, BYTE* block, int count) {
                 const size_t rowStart = static_cast<size_t>(y) * size.cx;
-                BYTE* block = canvas.Block(x0, y);
-                for (int x = x0; x < x1; ++x, block += canvas.RightStep()) {
+                for (int x = x0; x < x0 + count; ++x, block += canvas.RightStep()) {
                     const COLORREF b = RGB(block[2], block[1], block[0]);
                     const int p = map1 ? map1.get()[rowStart + x] : 0;
                     const int q = map2 ? map2.get()[rowStart + x] : 0;
@@ -102,12 +98,6 @@ bool CEmboss::Apply(CFilterArgs* args)
                         colour = map1 ? c1 : c2;
                     canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
                 }
-                canvas.RepeatTopRows(y, x0, x1);
-            }
-        },
-        [&](int x) {
-            SetPercent(progress, 40, 100, x * 100 / size.cx);
-            return !bAbort;
         });
     SetStatusText("");
     return !bAbort;

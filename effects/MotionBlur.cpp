@@ -5,12 +5,14 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
 #include "engine/helpers/PixelColumns.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,6 +30,61 @@ long long PointsInside(int p, int n, int d)
     if (d < 0)
         return p / kStride + 1;
     return 1LL << 40;
+}
+
+// suffix[p] for the pixels (x0 .. x1 - 1, y) of one row, taking the
+// suffixes of the row 4 d.y further as made.
+void AddTrailRow(const CDADC& input, POINT d, int y, int x0, int x1, std::uint32_t* suffix)
+{
+    const int w = input.Width();
+    const int h = input.Height();
+    const int ny = y + kStride * d.y;
+    for (int i = x0; i < x1; ++i) {
+        const int x = d.x > 0 ? x0 + x1 - 1 - i : i;
+        const int nx = x + kStride * d.x;
+        std::uint32_t* s = &suffix[3 * (static_cast<size_t>(y) * w + x)];
+        const BYTE* p = input.Row(y) + 3 * static_cast<size_t>(x);
+        s[0] = p[0];
+        s[1] = p[1];
+        s[2] = p[2];
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h) {
+            const std::uint32_t* next = &suffix[3 * (static_cast<size_t>(ny) * w + nx)];
+            s[0] += next[0];
+            s[1] += next[1];
+            s[2] += next[2];
+        }
+    }
+}
+
+// Every trail suffix, in bands on the band pool. Along a row the suffixes
+// follow each other, so rows are the bands. Otherwise a suffix needs the
+// row 4 d.y further, and the pixels of one chain p, p + 4d, ... keep
+// u = x d.y - y d.x: bands of u run from the far rows on, each over a
+// stretch of every row, and no band reads what another writes.
+void MakeTrailSuffixes(const CDADC& input, POINT d, std::uint32_t* suffix)
+{
+    const int w = input.Width();
+    const int h = input.Height();
+    if (d.y == 0) {
+        RunInBands(h, [&](int first, int end) {
+            for (int y = first; y < end && !bAbort; ++y)
+                AddTrailRow(input, d, y, 0, w, suffix);
+        });
+        return;
+    }
+    // u over the picture spans w + h - 1 values from uLow on.
+    const int uLow = std::min(0, (w - 1) * d.y) - std::max(0, (h - 1) * d.x);
+    RunInBands(w + h - 1, [&](int first, int end) {
+        const int u0 = uLow + first, u1 = uLow + end;  // u0 <= u < u1
+        for (int j = 0; j < h && !bAbort; ++j) {
+            const int y = d.y > 0 ? h - 1 - j : j;
+            // x d.y in u0 + y d.x .. u1 + y d.x - 1
+            const int a = u0 + y * d.x, b = u1 - 1 + y * d.x;
+            const int x0 = std::max(0, d.y > 0 ? a : -b), x1 = std::min(w, (d.y > 0 ? b : -a) + 1);
+            if (x0 < x1)
+                AddTrailRow(input, d, y, x0, x1, suffix);
+        }
+    });
 }
 
 } // namespace
@@ -64,37 +121,23 @@ bool CMotionBlur::Apply(CFilterArgs* args)
 
     // suffix[p] = input[p] + suffix[p + 4d] per channel (0 beyond the
     // picture), so a trail's sum is the difference of two of them.
-    std::vector<std::uint32_t> suffix;
+    // Left unset: the bands write every element, each on its own thread,
+    // and setting 12 bytes a pixel beforehand on this one would cost more
+    // than the sums.
+    std::unique_ptr<std::uint32_t[]> suffixes;
     if (d.x != 0 || d.y != 0) {
-        suffix.resize(3 * static_cast<size_t>(w) * h);
-        for (int j = 0; j < h; ++j) {
-            const int y = d.y > 0 ? h - 1 - j : j;
-            const int ny = y + kStride * d.y;
-            for (int i = 0; i < w; ++i) {
-                const int x = d.x > 0 ? w - 1 - i : i;
-                const int nx = x + kStride * d.x;
-                std::uint32_t* s = &suffix[3 * (static_cast<size_t>(y) * w + x)];
-                const BYTE* p = input.Row(y) + 3 * static_cast<size_t>(x);
-                s[0] = p[0];
-                s[1] = p[1];
-                s[2] = p[2];
-                if (nx >= 0 && nx < w && ny >= 0 && ny < h) {
-                    const std::uint32_t* next = &suffix[3 * (static_cast<size_t>(ny) * w + nx)];
-                    s[0] += next[0];
-                    s[1] += next[1];
-                    s[2] += next[2];
-                }
-            }
-            if (bAbort)
-                return false;
-        }
+        suffixes = std::make_unique_for_overwrite<std::uint32_t[]>(3 * static_cast<size_t>(w) * h);
+        MakeTrailSuffixes(input, d, suffixes.get());
+        if (bAbort)
+            return false;
     }
 
-    return PaintPixelColumns(
+    const std::uint32_t* suffix = suffixes.get();
+    return PaintPixelRows(
         input, canvas, start.progress, 0, 100, nullptr, [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
             for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
                 const int x = x0 + i;
-                if (suffix.empty()) {
+                if (!suffixes) {
                     canvas.PutTopRow(block, in[0], in[1], in[2]);
                     continue;
                 }

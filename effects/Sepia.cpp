@@ -13,6 +13,7 @@
 #include "engine/helpers/PixelBlocks.h"
 #include "engine/helpers/PixelRows.h"
 #include "engine/helpers/SoftMask.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
@@ -71,12 +72,13 @@ bool CSepia::Apply(CFilterArgs* args)
             return false;
         const LevelColorTable ramp = MakeRampTable(m_Colors);
         const CBlockCanvas canvas(*start.filter, start.scale);
-        for (int y = 0; y < size.cy; ++y) {
-            PaintLevelRow(ramp, field.get() + static_cast<size_t>(y) * size.cx, size.cx, canvas, y);
-            if (bAbort)
-                break;
-            SetPercent(start.progress, 10, 80, y * 100 / size.cy);
-        }
+        RunInBands(
+            size.cy,
+            [&](int first, int end) {
+                for (int y = first; y < end && !bAbort; ++y)
+                    PaintLevelRow(ramp, field.get() + static_cast<size_t>(y) * size.cx, size.cx, canvas, y);
+            },
+            {start.progress, 10, 80});
     }
 
     if (m_eFrameType != FRAME_NONE)
@@ -110,12 +112,14 @@ void CSepia::DrawFrame(CDADC* canvas, ProgressValue* progress) const
     default:
         return;
     }
-    std::vector<BYTE> alpha(static_cast<size_t>(size.cx));
-    for (int y = 0; y < size.cy; ++y) {
-        mask.GetRow(y, alpha.data());
-        BlendColorThroughMask(canvas->Row(y), m_colFrame, alpha.data(), size.cx);
-        if (bAbort)
-            return;
-        SetPercent(progress, 80, 100, y * 100 / size.cy);
-    }
+    RunInBands(
+        size.cy,
+        [&](int first, int end) {
+            std::vector<BYTE> alpha(static_cast<size_t>(size.cx));
+            for (int y = first; y < end && !bAbort; ++y) {
+                mask.GetRow(y, alpha.data());
+                BlendColorThroughMask(canvas->Row(y), m_colFrame, alpha.data(), size.cx);
+            }
+        },
+        {progress, 80, 100});
 }

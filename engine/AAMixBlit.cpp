@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/helpers/PixelRows.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Logger.h"
 #include "imaging/Utils.h"
@@ -137,35 +138,48 @@ bool AAMixBlit(CDADC* drawing, CDADC* filter, CDADC* original, const CMixSpec* m
 
     if (level == 1 && geometry == MIX_OFF) {
         SetStatusText("Output...");
-        for (int y = 0; y < height; ++y)
-            std::memcpy(drawing->Row(y), filter->Row(y), static_cast<size_t>(width) * 3);
+        RunInBands(height, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                std::memcpy(drawing->Row(y), filter->Row(y), static_cast<size_t>(width) * 3);
+        });
         SetStatusText("");
         return true;
     }
 
     SetStatusText(level == 1 ? "Mixing..." : "Anti-alias...");
-    CRowReducer reducer(width, level);
+    const BandProgress bandProgress{progress, 0, 100};
     if (geometry == MIX_OFF) {
-        for (int y = 0; y < height; ++y) {
-            reducer.ReduceRow(*filter, y, drawing->Row(y), y + 1 < height ? y + 1 : -1);
-            SetPercent(progress, 0, 100, y * 100 / height);
-        }
+        RunInBands(
+            height,
+            [&](int first, int end) {
+                CRowReducer reducer(width, level);
+                for (int y = first; y < end; ++y)
+                    reducer.ReduceRow(*filter, y, drawing->Row(y), y + 1 < end ? y + 1 : -1);
+            },
+            bandProgress);
     } else {
         // Each row is reduced and then blended at once, while it is in
         // cache; the result is the same as reducing everything first.
         const CSoftMask mask = MakeMixMask(*mix, drawing->GetSize());
         const std::vector<int> order = RowOrderForMask(mask);
-        std::vector<BYTE> alpha(static_cast<size_t>(width));
-        for (size_t i = 0; i < order.size(); ++i) {
-            const int y = RowOf(order[i]);
-            if (order[i] < 0)
-                mask.GetRow(y, alpha.data());
-            const int nextY = i + 1 < order.size() ? RowOf(order[i + 1]) : -1;
-            BYTE* out = drawing->Row(y);
-            reducer.ReduceRow(*filter, y, out, nextY, nextY >= 0 ? original->Row(nextY) : nullptr);
-            BlendRowThroughMask(out, original->Row(y), alpha.data(), width);
-            SetPercent(progress, 0, 100, static_cast<int>(i * 100 / order.size()));
-        }
+        const int entries = static_cast<int>(order.size());
+        RunInBands(
+            entries,
+            [&](int first, int end) {
+                CRowReducer reducer(width, level);
+                std::vector<BYTE> alpha(static_cast<size_t>(width));
+                for (int i = first; i < end; ++i) {
+                    const int y = RowOf(order[static_cast<size_t>(i)]);
+                    // A band may begin with a row that shares its lead's alphas.
+                    if (order[static_cast<size_t>(i)] < 0 || i == first)
+                        mask.GetRow(y, alpha.data());
+                    const int nextY = i + 1 < end ? RowOf(order[static_cast<size_t>(i + 1)]) : -1;
+                    BYTE* out = drawing->Row(y);
+                    reducer.ReduceRow(*filter, y, out, nextY, nextY >= 0 ? original->Row(nextY) : nullptr);
+                    BlendRowThroughMask(out, original->Row(y), alpha.data(), width);
+                }
+            },
+            bandProgress);
     }
     SetStatusText("");
     return true;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Geometry.h"
 #include "imaging/ImageCodecs.h"
@@ -24,16 +25,20 @@ BYTE ToByte(double v) { return static_cast<BYTE>(std::clamp(TruncToInt(v), 0, 25
 
 inline int Grey(const BYTE* p) { return (p[2] + 2 * p[1] + p[0]) >> 2; }
 
+// op(pixel) on every pixel, in bands on the band pool: op must keep no
+// state from one pixel to the next.
 template <typename PixelOp>
 void ForEachPixel(CDADC& canvas, PixelOp op)
 {
     if (!canvas.IsValid())
         return;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        BYTE* p = canvas.Row(y);
-        for (int x = 0; x < canvas.Width(); ++x, p += 3)
-            op(p);
-    }
+    RunInBands(canvas.Height(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            BYTE* p = canvas.Row(y);
+            for (int x = 0; x < canvas.Width(); ++x, p += 3)
+                op(p);
+        }
+    });
 }
 
 void ApplyTable(CDADC& canvas, const ToneTable& table)
@@ -128,19 +133,21 @@ void CDADC::MergeTransparencies(const CDADC* a, const CDADC* b)
         gLogger.Log(1, "MergeTransparencies: self merging!");
         return;
     }
-    for (int y = 0; y < m_Size.cy; ++y) {
-        BYTE* p = Row(y);
-        const BYTE* pa = a->Row(y);
-        const BYTE* pb = b ? b->Row(y) : nullptr;
-        for (int x = 0; x < m_Size.cx; ++x, p += 3, pa += 3) {
-            int red = p[2] + pa[2];
-            if (pb) {
-                red += pb[2];
-                pb += 3;
+    RunInBands(m_Size.cy, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            BYTE* p = Row(y);
+            const BYTE* pa = a->Row(y);
+            const BYTE* pb = b ? b->Row(y) : nullptr;
+            for (int x = 0; x < m_Size.cx; ++x, p += 3, pa += 3) {
+                int red = p[2] + pa[2];
+                if (pb) {
+                    red += pb[2];
+                    pb += 3;
+                }
+                p[2] = static_cast<BYTE>(std::min(red, 255));
             }
-            p[2] = static_cast<BYTE>(std::min(red, 255));
         }
-    }
+    });
 }
 
 bool MirrorLeftToRight(CDC* dc, const SIZE* size, int overlap)

@@ -31,6 +31,7 @@ public:
 
 private:
     friend class CPreviewStop;
+    friend class CBorrowedStop;
     static std::atomic<int> sWorkerStop;
     static constinit thread_local std::atomic<int>* tPreviewStop;
 };
@@ -48,6 +49,23 @@ public:
 
 private:
     std::atomic<int> m_Stop{0};
+    std::atomic<int>* m_pOuter;
+};
+
+// While open, bAbort on this thread names the stop given, which belongs to
+// another thread: a band of that thread's pass run on a pool thread sees
+// the same stop as the thread that handed it out.
+class CBorrowedStop {
+public:
+    explicit CBorrowedStop(std::atomic<int>& stop) : m_pOuter(CStopFlag::tPreviewStop)
+    {
+        CStopFlag::tPreviewStop = &stop;
+    }
+    ~CBorrowedStop() { CStopFlag::tPreviewStop = m_pOuter; }
+    CBorrowedStop(const CBorrowedStop&) = delete;
+    CBorrowedStop& operator=(const CBorrowedStop&) = delete;
+
+private:
     std::atomic<int>* m_pOuter;
 };
 

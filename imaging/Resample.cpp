@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "imaging/Bands.h"
 #include "imaging/ImageCodecs.h"
 #include "imaging/Utils.h"
 
@@ -100,22 +101,26 @@ int Resample(const DibSurface& source, const DibSurface& target)
     const Taps down = MakeTaps(source.height, h);
     // Across first, into every source row that some target row needs.
     RowBuffer wide{w, std::vector<BYTE>(static_cast<size_t>(w) * 3 * source.height)};
-    for (int y = 0; y < source.height; ++y)
-        ResampleRow(source.Row(y), wide.Row(y), across, w);
-    std::vector<int> acc(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-        std::fill(acc.begin(), acc.end(), 0);
-        const int* weights = &down.weights[down.start[static_cast<size_t>(y)]];
-        for (int k = 0; k < down.count[static_cast<size_t>(y)]; ++k) {
-            const BYTE* in = wide.Row(down.first[static_cast<size_t>(y)] + k);
-            const int wk = weights[k];
+    RunInBands(source.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            ResampleRow(source.Row(y), wide.Row(y), across, w);
+    });
+    RunInBands(h, [&](int first, int end) {
+        std::vector<int> acc(static_cast<size_t>(w) * 3);
+        for (int y = first; y < end; ++y) {
+            std::fill(acc.begin(), acc.end(), 0);
+            const int* weights = &down.weights[down.start[static_cast<size_t>(y)]];
+            for (int k = 0; k < down.count[static_cast<size_t>(y)]; ++k) {
+                const BYTE* in = wide.Row(down.first[static_cast<size_t>(y)] + k);
+                const int wk = weights[k];
+                for (size_t i = 0; i < acc.size(); ++i)
+                    acc[i] += wk * in[i];
+            }
+            BYTE* out = target.Row(y);
             for (size_t i = 0; i < acc.size(); ++i)
-                acc[i] += wk * in[i];
+                out[i] = ToByte(acc[i]);
         }
-        BYTE* out = target.Row(y);
-        for (size_t i = 0; i < acc.size(); ++i)
-            out[i] = ToByte(acc[i]);
-    }
+    });
     return kVicOk;
 }
 
@@ -128,24 +133,26 @@ bool RotateByQuarters(int quarters, const DibSurface& source, const DibSurface& 
         return false;
     // In tiles, so the columns read from the source stay in the cache.
     constexpr int kTile = 64;
-    for (int ty = 0; ty < target.height; ty += kTile) {
-        for (int tx = 0; tx < target.width; tx += kTile) {
-            const int yEnd = std::min(ty + kTile, target.height), xEnd = std::min(tx + kTile, target.width);
-            for (int y = ty; y < yEnd; ++y) {
-                BYTE* out = target.Row(y) + 3 * tx;
-                for (int x = tx; x < xEnd; ++x, out += 3) {
-                    int sx, sy;  // counter-clockwise on the screen
-                    switch (quarters) {
-                    case 0: sx = x; sy = y; break;
-                    case 1: sx = w - 1 - y; sy = x; break;
-                    case 2: sx = w - 1 - x; sy = h - 1 - y; break;
-                    default: sx = y; sy = h - 1 - x; break;
+    RunInBands(target.height, [&](int firstRow, int endRow) {
+        for (int ty = firstRow; ty < endRow; ty += kTile) {
+            for (int tx = 0; tx < target.width; tx += kTile) {
+                const int yEnd = std::min(ty + kTile, endRow), xEnd = std::min(tx + kTile, target.width);
+                for (int y = ty; y < yEnd; ++y) {
+                    BYTE* out = target.Row(y) + 3 * tx;
+                    for (int x = tx; x < xEnd; ++x, out += 3) {
+                        int sx, sy;  // counter-clockwise on the screen
+                        switch (quarters) {
+                        case 0: sx = x; sy = y; break;
+                        case 1: sx = w - 1 - y; sy = x; break;
+                        case 2: sx = w - 1 - x; sy = h - 1 - y; break;
+                        default: sx = y; sy = h - 1 - x; break;
+                        }
+                        std::memcpy(out, source.Row(sy) + 3 * sx, 3);
                     }
-                    std::memcpy(out, source.Row(sy) + 3 * sx, 3);
                 }
             }
         }
-    }
+    });
     return true;
 }
 
@@ -176,35 +183,37 @@ void RotateSampled(double radians, const DibSurface& source, const DibSurface& t
     const int lastX = source.width - 1, lastY = source.height - 1;
     const std::int64_t stepU = std::llround(c * kOne), stepV = std::llround(s * kOne);
     const std::int64_t maxU = source.width * 65536LL, maxV = source.height * 65536LL;
-    for (int y = 0; y < target.height; ++y) {
-        const double dy = y + 0.5 - target.height / 2.0;
-        // Source position of column x: sx = ax + x c, sy = ay + x s.
-        const double dx0 = 0.5 - target.width / 2.0;
-        const double ax = dx0 * c - dy * s + sw / 2.0, ay = dx0 * s + dy * c + sh / 2.0;
-        double first = 0, last = target.width;
-        NarrowSpan(ax, c, 0, sw, first, last);
-        NarrowSpan(ay, s, 0, sh, first, last);
-        const std::int64_t u0 = std::llround(ax * kOne), v0 = std::llround(ay * kOne);
-        BYTE* row = target.Row(y);
-        for (int x = static_cast<int>(first); x < static_cast<int>(last); ++x) {
-            const std::int64_t u = u0 + x * stepU, v = v0 + x * stepV;
-            if (u < 0 || u > maxU || v < 0 || v > maxV)
-                continue;
-            // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
-            const std::int64_t pu = u - 32768, pv = v - 32768;
-            const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
-            const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
-            const BYTE* r0 = source.Row(std::clamp(y0, 0, lastY));
-            const BYTE* r1 = source.Row(std::clamp(y0 + 1, 0, lastY));
-            const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
-            BYTE* out = row + 3 * x;
-            for (int k = 0; k < 3; ++k) {
-                const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
-                const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
-                out[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
+    RunInBands(target.height, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const double dy = y + 0.5 - target.height / 2.0;
+            // Source position of column x: sx = ax + x c, sy = ay + x s.
+            const double dx0 = 0.5 - target.width / 2.0;
+            const double ax = dx0 * c - dy * s + sw / 2.0, ay = dx0 * s + dy * c + sh / 2.0;
+            double first = 0, last = target.width;
+            NarrowSpan(ax, c, 0, sw, first, last);
+            NarrowSpan(ay, s, 0, sh, first, last);
+            const std::int64_t u0 = std::llround(ax * kOne), v0 = std::llround(ay * kOne);
+            BYTE* row = target.Row(y);
+            for (int x = static_cast<int>(first); x < static_cast<int>(last); ++x) {
+                const std::int64_t u = u0 + x * stepU, v = v0 + x * stepV;
+                if (u < 0 || u > maxU || v < 0 || v > maxV)
+                    continue;
+                // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
+                const std::int64_t pu = u - 32768, pv = v - 32768;
+                const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
+                const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
+                const BYTE* r0 = source.Row(std::clamp(y0, 0, lastY));
+                const BYTE* r1 = source.Row(std::clamp(y0 + 1, 0, lastY));
+                const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
+                BYTE* out = row + 3 * x;
+                for (int k = 0; k < 3; ++k) {
+                    const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
+                    const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
+                    out[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
+                }
             }
         }
-    }
+    });
 }
 
 }  // namespace

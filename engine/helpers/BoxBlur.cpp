@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 #include "imaging/Utils.h"
@@ -130,21 +131,25 @@ bool BoxBlurImage(CDADC* output, const CDADC* input, double p)
         return false;
     const int half = WindowSide(p, input->GetSize()) / 2;
 
-    std::vector<std::uint32_t> columns(static_cast<size_t>(width) * kChannels, 0);
-    std::vector<BYTE> means(static_cast<size_t>(width) * kChannels);
-    for (int r = 0; r <= std::min(height - 1, half); ++r)
-        AccumulateRow(columns, input->Row(r), width, 1);
     const int rows = std::min(height, output->Height() / k);
-    for (int y = 0; y < rows; ++y) {
-        const int rowCount = std::min(height - 1, y + half) - std::max(0, y - half) + 1;
-        AverageRow(columns, width, half, rowCount, means.data());
-        PaintRow(output, y, k, means.data(), width);
-        if (y + half + 1 < height)
-            AccumulateRow(columns, input->Row(y + half + 1), width, 1);
-        if (y - half >= 0)
-            AccumulateRow(columns, input->Row(y - half), width, -1);
-        if (bAbort)
-            return false;
-    }
-    return true;
+    // Each band sums its first window afresh; the sums, and so the means,
+    // are the same whole numbers wherever a band begins.
+    RunInBands(rows, [&](int first, int end) {
+        std::vector<std::uint32_t> columns(static_cast<size_t>(width) * kChannels, 0);
+        std::vector<BYTE> means(static_cast<size_t>(width) * kChannels);
+        for (int r = std::max(0, first - half); r <= std::min(height - 1, first + half); ++r)
+            AccumulateRow(columns, input->Row(r), width, 1);
+        for (int y = first; y < end; ++y) {
+            const int rowCount = std::min(height - 1, y + half) - std::max(0, y - half) + 1;
+            AverageRow(columns, width, half, rowCount, means.data());
+            PaintRow(output, y, k, means.data(), width);
+            if (y + half + 1 < height)
+                AccumulateRow(columns, input->Row(y + half + 1), width, 1);
+            if (y - half >= 0)
+                AccumulateRow(columns, input->Row(y - half), width, -1);
+            if (bAbort)
+                break;  // the row it was raised in is finished
+        }
+    });
+    return !bAbort;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/FilterArgs.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Utils.h"
 
@@ -106,16 +107,19 @@ bool DrawBoxMeans(CFilterArgs* args, double radiusPercent, const char* statusTex
     const SIZE size = input.GetSize();
     SetStatusText(statusText);
 
-    CBoxMeans means(input, BoxWindowWidth(radiusPercent, size));
-    std::vector<BYTE> row(static_cast<size_t>(size.cx) * 3);
-    for (int y = 0; y < size.cy; ++y) {
-        means.MeansOfRow(y, row.data());
-        if (adjust)
-            adjust(input.Row(y), row.data(), size.cx);
-        PutBlockRow(*args->pdcFil, y, row.data(), size.cx, scale);
-        if (bAbort)
-            break;
-        SetPercent(args->piPercent, 0, 100, y * 100 / size.cy);
-    }
+    const int width = BoxWindowWidth(radiusPercent, size);
+    RunInBands(
+        size.cy,
+        [&](int first, int end) {
+            CBoxMeans means(input, width);
+            std::vector<BYTE> row(static_cast<size_t>(size.cx) * 3);
+            for (int y = first; y < end && !bAbort; ++y) {
+                means.MeansOfRow(y, row.data());
+                if (adjust)
+                    adjust(input.Row(y), row.data(), size.cx);
+                PutBlockRow(*args->pdcFil, y, row.data(), size.cx, scale);
+            }
+        },
+        {args->piPercent, 0, 100});
     return !bAbort;
 }

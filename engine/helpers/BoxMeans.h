@@ -45,8 +45,9 @@ private:
 using BoxMeansRowAdjust = std::function<void(const BYTE* pixels, BYTE* means, int width)>;
 
 // The effects' common pass: the means of the window of radiusPercent of the
-// input's diagonal, row by row, each row adjusted (when adjust is given)
-// and drawn as A x A blocks into the filter canvas; progress after every
-// row, which also polls the abort flag. Shows the status text first;
-// returns !bAbort (false for bad arguments).
+// input's diagonal, row by row in bands on the band pool, each row adjusted
+// (when adjust is given; it is called from several threads at once and
+// must keep no state between calls) and drawn as A x A blocks into the
+// filter canvas; every row polls the abort flag. Shows the status text
+// first; returns !bAbort (false for bad arguments).
 bool DrawBoxMeans(CFilterArgs* args, double radiusPercent, const char* statusText, const BoxMeansRowAdjust& adjust);

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Logger.h"
@@ -42,6 +43,26 @@ size_t PixelCount(const SIZE* size) { return static_cast<size_t>(size->cx) * sta
 bool IsGoodSize(const SIZE* size) { return size && size->cx > 0 && size->cy > 0; }
 
 bool Aborted() { return bAbort.load() != 0; }
+
+// The smallest and largest values of a pass whose bands run on several
+// threads: each band merges its own range once it is done.
+class CValueRange {
+public:
+    explicit CValueRange(int smallest = 255, int largest = 0) : m_iSmallest(smallest), m_iLargest(largest) {}
+    void Merge(int smallest, int largest)
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_iSmallest = std::min(m_iSmallest, smallest);
+        m_iLargest = std::max(m_iLargest, largest);
+    }
+    int Smallest() const { return m_iSmallest; }
+    int Largest() const { return m_iLargest; }
+
+private:
+    std::mutex m_Mutex;
+    int m_iSmallest;
+    int m_iLargest;
+};
 
 // Stretches min..max onto 0..255; a field of one value becomes all 0 (the
 // stretch "from 0 to 1" would multiply it by 255 and wrap).
@@ -232,21 +253,26 @@ BYTE* CreateForceField(const CDADC* canvas, const CHsvColor* hsv)
     CHsvColor block = hsv ? *hsv : CHsvColor();
     block.UpdateRgb();
     const bool plain = block.IsDefault();
-    int smallest = 255, largest = 0;
-    for (int y = 0; y < size.cy; ++y) {
-        const BYTE* p = canvas->Row(y);
-        BYTE* out = field + static_cast<size_t>(y) * size.cx;
-        for (int x = 0; x < size.cx; ++x, p += 3) {
-            const int v = plain ? (p[0] + p[1] + p[2]) / 3 : block.MatchValue(RGB(p[2], p[1], p[0]));
-            out[x] = static_cast<BYTE>(v);
-            smallest = std::min(smallest, v);
-            largest = std::max(largest, v);
+    CValueRange range;
+    RunInBands(size.cy, [&](int first, int end) {
+        int smallest = 255, largest = 0;
+        for (int y = first; y < end && !Aborted(); ++y) {
+            const BYTE* p = canvas->Row(y);
+            BYTE* out = field + static_cast<size_t>(y) * size.cx;
+            for (int x = 0; x < size.cx; ++x, p += 3) {
+                const int v = plain ? (p[0] + p[1] + p[2]) / 3 : block.MatchValue(RGB(p[2], p[1], p[0]));
+                out[x] = static_cast<BYTE>(v);
+                smallest = std::min(smallest, v);
+                largest = std::max(largest, v);
+            }
         }
-        if (Aborted()) {
-            GetForceFieldPool().ReleaseForceFieldRam(&field);
-            return nullptr;
-        }
+        range.Merge(smallest, largest);
+    });
+    if (Aborted()) {
+        GetForceFieldPool().ReleaseForceFieldRam(&field);
+        return nullptr;
     }
+    const int smallest = range.Smallest(), largest = range.Largest();
     if (smallest == largest) {
         gLogger.Log(2, "CreateForceField:pDC, Uniform image\n");
         std::memset(field, 0, PixelCount(&size));
@@ -284,13 +310,15 @@ BYTE* CreateResizedForceField(const BYTE* field, const SIZE* oldSize, const SIZE
     BYTE* resized = GetForceFieldPool().GetForceFieldRam(newSize);
     if (!resized)
         return nullptr;
-    for (int y = 0; y < newSize->cy; ++y) {
-        const int oy = static_cast<int>(static_cast<long long>(y) * oldSize->cy / newSize->cy);
-        const BYTE* in = field + static_cast<size_t>(oy) * oldSize->cx;
-        BYTE* out = resized + static_cast<size_t>(y) * newSize->cx;
-        for (int x = 0; x < newSize->cx; ++x)
-            out[x] = in[static_cast<long long>(x) * oldSize->cx / newSize->cx];
-    }
+    RunInBands(newSize->cy, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const int oy = static_cast<int>(static_cast<long long>(y) * oldSize->cy / newSize->cy);
+            const BYTE* in = field + static_cast<size_t>(oy) * oldSize->cx;
+            BYTE* out = resized + static_cast<size_t>(y) * newSize->cx;
+            for (int x = 0; x < newSize->cx; ++x)
+                out[x] = in[static_cast<long long>(x) * oldSize->cx / newSize->cx];
+        }
+    });
     return resized;
 }
 
@@ -314,39 +342,42 @@ void SmoothForceField(BYTE** field, const SIZE* size, int level)
     // columns of those sums; the integer mean is the same as summing the
     // square directly.
     const BYTE* in = *field;
-    std::vector<unsigned> columnSums(static_cast<size_t>(width));
-    std::vector<unsigned long long> prefix;
-    int smallest = 255, largest = 0;
-    for (int y = 0; y < height; ++y) {
-        std::fill(columnSums.begin(), columnSums.end(), 0u);
-        int firstRow = 0, lastRow = -1;
-        const bool anyRow = SampledSpan(y, r, step, height, &firstRow, &lastRow);
-        const int rows = anyRow ? (lastRow - firstRow) / step + 1 : 0;
-        for (int yy = firstRow; anyRow && yy <= lastRow; yy += step) {
-            const BYTE* row = in + static_cast<size_t>(yy) * width;
-            for (int x = 0; x < width; ++x)
-                columnSums[static_cast<size_t>(x)] += row[x];
-        }
-        MakeStepPrefix(columnSums, step, prefix);
-        BYTE* outRow = out + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            int first = 0, last = -1;
-            unsigned long long sum = 0;
-            int count = 0;
-            if (SampledSpan(x, r, step, width, &first, &last)) {
-                sum = prefix[static_cast<size_t>(last)] - (first >= step ? prefix[static_cast<size_t>(first - step)] : 0);
-                count = ((last - first) / step + 1) * rows;
+    CValueRange range;
+    RunInBands(height, [&](int bandFirst, int bandEnd) {
+        std::vector<unsigned> columnSums(static_cast<size_t>(width));
+        std::vector<unsigned long long> prefix;
+        int smallest = 255, largest = 0;
+        for (int y = bandFirst; y < bandEnd && !Aborted(); ++y) {
+            std::fill(columnSums.begin(), columnSums.end(), 0u);
+            int firstRow = 0, lastRow = -1;
+            const bool anyRow = SampledSpan(y, r, step, height, &firstRow, &lastRow);
+            const int rows = anyRow ? (lastRow - firstRow) / step + 1 : 0;
+            for (int yy = firstRow; anyRow && yy <= lastRow; yy += step) {
+                const BYTE* row = in + static_cast<size_t>(yy) * width;
+                for (int x = 0; x < width; ++x)
+                    columnSums[static_cast<size_t>(x)] += row[x];
             }
-            const int mean = static_cast<int>(sum / static_cast<unsigned long long>(std::max(count, 1)));
-            outRow[x] = static_cast<BYTE>(mean);
-            smallest = std::min(smallest, mean);
-            largest = std::max(largest, mean);
+            MakeStepPrefix(columnSums, step, prefix);
+            BYTE* outRow = out + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                int first = 0, last = -1;
+                unsigned long long sum = 0;
+                int count = 0;
+                if (SampledSpan(x, r, step, width, &first, &last)) {
+                    sum = prefix[static_cast<size_t>(last)] -
+                          (first >= step ? prefix[static_cast<size_t>(first - step)] : 0);
+                    count = ((last - first) / step + 1) * rows;
+                }
+                const int mean = static_cast<int>(sum / static_cast<unsigned long long>(std::max(count, 1)));
+                outRow[x] = static_cast<BYTE>(mean);
+                smallest = std::min(smallest, mean);
+                largest = std::max(largest, mean);
+            }
         }
-        if (Aborted())
-            break;
-    }
+        range.Merge(smallest, largest);
+    });
     if (!Aborted())
-        StretchOrClear(out, size, smallest, largest);
+        StretchOrClear(out, size, range.Smallest(), range.Largest());
     ReplaceField(field, out);
 }
 
@@ -358,35 +389,37 @@ void DiffForceField(BYTE** field, const SIZE* size, bool invert)
     const int width = size->cx;
     const int height = size->cy;
     const BYTE* in = *field;
-    int smallest = 255, largest = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int centre = in[static_cast<size_t>(y) * width + x];
-            int sum = 0, count = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= height)
-                    continue;
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int xx = x + dx;
-                    if ((dx == 0 && dy == 0) || xx < 0 || xx >= width)
+    CValueRange range;
+    RunInBands(height, [&](int first, int end) {
+        int smallest = 255, largest = 0;
+        for (int y = first; y < end && !Aborted(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int centre = in[static_cast<size_t>(y) * width + x];
+                int sum = 0, count = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int yy = y + dy;
+                    if (yy < 0 || yy >= height)
                         continue;
-                    sum += std::abs(in[static_cast<size_t>(yy) * width + xx] - centre);
-                    ++count;
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = x + dx;
+                        if ((dx == 0 && dy == 0) || xx < 0 || xx >= width)
+                            continue;
+                        sum += std::abs(in[static_cast<size_t>(yy) * width + xx] - centre);
+                        ++count;
+                    }
                 }
+                // A 1 x 1 field has no neighbours: no edge.
+                const int f = count ? sum / count : 0;
+                const int v = invert ? 255 - f : f;
+                out[static_cast<size_t>(y) * width + x] = static_cast<BYTE>(v);
+                smallest = std::min(smallest, v);
+                largest = std::max(largest, v);
             }
-            // A 1 x 1 field has no neighbours: no edge.
-            const int f = count ? sum / count : 0;
-            const int v = invert ? 255 - f : f;
-            out[static_cast<size_t>(y) * width + x] = static_cast<BYTE>(v);
-            smallest = std::min(smallest, v);
-            largest = std::max(largest, v);
         }
-        if (Aborted())
-            break;
-    }
+        range.Merge(smallest, largest);
+    });
     if (!Aborted()) {
-        StretchOrClear(out, size, smallest, largest);
+        StretchOrClear(out, size, range.Smallest(), range.Largest());
         GammaCorrectForceField(out, size);
     }
     ReplaceField(field, out);
@@ -401,26 +434,27 @@ void SuppressSparseForceField(BYTE** field, const SIZE* size, unsigned threshold
     const int height = size->cy;
     const int r = std::max(radius, 0);
     const BYTE* in = *field;
-    std::vector<unsigned> columnSums(static_cast<size_t>(width));
-    std::vector<unsigned long long> prefix;
-    for (int y = 0; y < height; ++y) {
-        std::fill(columnSums.begin(), columnSums.end(), 0u);
-        for (int yy = std::max(0, y - r); yy <= std::min(height - 1, y + r); ++yy) {
-            const BYTE* row = in + static_cast<size_t>(yy) * width;
-            for (int x = 0; x < width; ++x)
-                columnSums[static_cast<size_t>(x)] += row[x];
+    RunInBands(height, [&](int bandFirst, int bandEnd) {
+        std::vector<unsigned> columnSums(static_cast<size_t>(width));
+        std::vector<unsigned long long> prefix;
+        for (int y = bandFirst; y < bandEnd && !Aborted(); ++y) {
+            std::fill(columnSums.begin(), columnSums.end(), 0u);
+            for (int yy = std::max(0, y - r); yy <= std::min(height - 1, y + r); ++yy) {
+                const BYTE* row = in + static_cast<size_t>(yy) * width;
+                for (int x = 0; x < width; ++x)
+                    columnSums[static_cast<size_t>(x)] += row[x];
+            }
+            MakeStepPrefix(columnSums, 1, prefix);
+            for (int x = 0; x < width; ++x) {
+                const int first = std::max(0, x - r);
+                const int last = std::min(width - 1, x + r);
+                const unsigned long long sum =
+                    prefix[static_cast<size_t>(last)] - (first > 0 ? prefix[static_cast<size_t>(first - 1)] : 0);
+                const size_t at = static_cast<size_t>(y) * width + x;
+                out[at] = sum > threshold ? in[at] : 0;
+            }
         }
-        MakeStepPrefix(columnSums, 1, prefix);
-        for (int x = 0; x < width; ++x) {
-            const int first = std::max(0, x - r);
-            const int last = std::min(width - 1, x + r);
-            const unsigned long long sum = prefix[static_cast<size_t>(last)] - (first > 0 ? prefix[static_cast<size_t>(first - 1)] : 0);
-            const size_t at = static_cast<size_t>(y) * width + x;
-            out[at] = sum > threshold ? in[at] : 0;
-        }
-        if (Aborted())
-            break;
-    }
+    });
     // A stop keeps the field as it was: its caller still reads it. The flag
     // is read once, so a stop raised now cannot leave the caller without one.
     CForceFieldPool& pool = GetForceFieldPool();
@@ -462,28 +496,32 @@ void ApplyFFFilter(BYTE* out, const BYTE* in, const SIZE* size, const signed cha
     const int range = highest - lowest;
     const int width = size->cx;
     const int height = size->cy;
-    int smallest = 255, largest = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sum = 0;
-            int k = 0;
-            for (int dx = -columns / 2; dx <= columns / 2; ++dx) {
-                const int xx = std::clamp(x + dx, 0, width - 1);
-                for (int dy = -rows / 2; dy <= rows / 2; ++dy, ++k) {
-                    const int yy = std::clamp(y + dy, 0, height - 1);
-                    sum += mask[k] * in[static_cast<size_t>(yy) * width + xx];
+    CValueRange values;
+    RunInBands(height, [&](int first, int end) {
+        int smallest = 255, largest = 0;
+        for (int y = first; y < end && !Aborted(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                int sum = 0;
+                int k = 0;
+                for (int dx = -columns / 2; dx <= columns / 2; ++dx) {
+                    const int xx = std::clamp(x + dx, 0, width - 1);
+                    for (int dy = -rows / 2; dy <= rows / 2; ++dy, ++k) {
+                        const int yy = std::clamp(y + dy, 0, height - 1);
+                        sum += mask[k] * in[static_cast<size_t>(yy) * width + xx];
+                    }
                 }
+                // An all-zero mask has no response at all.
+                const int v = range > 0 ? (sum - lowest) * 255 / range : 0;
+                out[static_cast<size_t>(y) * width + x] = static_cast<BYTE>(v);
+                smallest = std::min(smallest, v);
+                largest = std::max(largest, v);
             }
-            // An all-zero mask has no response at all.
-            const int v = range > 0 ? (sum - lowest) * 255 / range : 0;
-            out[static_cast<size_t>(y) * width + x] = static_cast<BYTE>(v);
-            smallest = std::min(smallest, v);
-            largest = std::max(largest, v);
         }
-        if (Aborted())
-            return;
-    }
-    StretchForceField(out, size, smallest, largest);
+        values.Merge(smallest, largest);
+    });
+    if (Aborted())
+        return;
+    StretchForceField(out, size, values.Smallest(), values.Largest());
 }
 
 void ApplyWideEdgeFilter(BYTE* out, const BYTE* in, const SIZE* size, int distance)
@@ -497,20 +535,28 @@ void ApplyWideEdgeFilter(BYTE* out, const BYTE* in, const SIZE* size, int distan
     const int height = size->cy;
     auto valueAt = [&](const BYTE* row, int x) { return x >= 0 && x < width ? row[x] : 0; };
     std::vector<short> differences(PixelCount(size));
-    int smallest = 255, largest = -255;
-    for (int y = 0; y < height; ++y) {
-        const BYTE* row = in + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const int d = valueAt(row, x - distance) - valueAt(row, x + distance);
-            differences[static_cast<size_t>(y) * width + x] = static_cast<short>(d);
-            smallest = std::min(smallest, d);
-            largest = std::max(largest, d);
+    CValueRange range(255, -255);
+    RunInBands(height, [&](int first, int end) {
+        int smallest = 255, largest = -255;
+        for (int y = first; y < end; ++y) {
+            const BYTE* row = in + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                const int d = valueAt(row, x - distance) - valueAt(row, x + distance);
+                differences[static_cast<size_t>(y) * width + x] = static_cast<short>(d);
+                smallest = std::min(smallest, d);
+                largest = std::max(largest, d);
+            }
         }
-    }
+        range.Merge(smallest, largest);
+    });
+    const int smallest = range.Smallest(), largest = range.Largest();
     if (largest == smallest)
         return;
-    for (size_t i = 0; i < differences.size(); ++i)
-        out[i] = static_cast<BYTE>((differences[i] - smallest) * 255 / (largest - smallest));
+    RunInBands(height, [&](int first, int end) {
+        const size_t from = static_cast<size_t>(first) * width, to = static_cast<size_t>(end) * width;
+        for (size_t i = from; i < to; ++i)
+            out[i] = static_cast<BYTE>((differences[i] - smallest) * 255 / (largest - smallest));
+    });
 }
 
 void StretchForceField(BYTE* field, const SIZE* size, int low, int high)
@@ -518,13 +564,17 @@ void StretchForceField(BYTE* field, const SIZE* size, int low, int high)
     if (!field || !IsGoodSize(size) || high - low <= 0)
         return;
     const int span = high - low;
-    for (int y = 0; y < size->cy; ++y) {
-        BYTE* row = field + static_cast<size_t>(y) * size->cx;
-        for (int x = 0; x < size->cx; ++x)
-            row[x] = static_cast<BYTE>(std::clamp((row[x] - low) * 255 / span, 0, 255));
-        if (Aborted())
-            return;
-    }
+    // One division per level rather than per value.
+    BYTE table[256];
+    for (int v = 0; v < 256; ++v)
+        table[v] = static_cast<BYTE>(std::clamp((v - low) * 255 / span, 0, 255));
+    RunInBands(size->cy, [&](int first, int end) {
+        for (int y = first; y < end && !Aborted(); ++y) {
+            BYTE* row = field + static_cast<size_t>(y) * size->cx;
+            for (int x = 0; x < size->cx; ++x)
+                row[x] = table[row[x]];
+        }
+    });
 }
 
 BYTE GammaCorrect(BYTE v) { return kGammaTable[v]; }
@@ -533,9 +583,11 @@ void GammaCorrectForceField(BYTE* field, const SIZE* size)
 {
     if (!field || !IsGoodSize(size))
         return;
-    const size_t n = PixelCount(size);
-    for (size_t i = 0; i < n; ++i)
-        field[i] = kGammaTable[field[i]];
+    RunInBands(size->cy, [&](int first, int end) {
+        const size_t to = static_cast<size_t>(end) * size->cx;
+        for (size_t i = static_cast<size_t>(first) * size->cx; i < to; ++i)
+            field[i] = kGammaTable[field[i]];
+    });
 }
 
 // ---------------------------------------------------------------- measuring
@@ -624,12 +676,14 @@ bool ApplyHsvFilter(CDADC* output, const CDADC* input, const CHsvColor* hsv)
         return false;
     }
     const int width = input->Width();
-    for (int y = 0; y < input->Height(); ++y) {
-        BYTE* p = output->Row(y);
-        const BYTE* values = field + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x, p += 3)
-            p[0] = p[1] = p[2] = values[x];
-    }
+    RunInBands(input->Height(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            BYTE* p = output->Row(y);
+            const BYTE* values = field + static_cast<size_t>(y) * width;
+            for (int x = 0; x < width; ++x, p += 3)
+                p[0] = p[1] = p[2] = values[x];
+        }
+    });
     GetForceFieldPool().ReleaseForceFieldRam(&field);
     return true;
 }

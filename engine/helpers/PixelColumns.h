@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/helpers/PixelBlocks.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 
@@ -30,13 +31,37 @@ bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressV
     return !bAbort;
 }
 
+// The same painting in horizontal bands on the band pool, for a paintRow
+// that keeps no state between calls (it runs on several threads at once)
+// and draws no random numbers: it is called for whole rows (x0 = 0, count
+// the input's width). Progress lo..hi comes from the calling thread; a stop
+// ends every band at its next row. False when stopped.
+template <class PaintRow>
+bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                    const char* text, PaintRow&& paintRow)
+{
+    if (progress && text)
+        SetStatusText(text);
+    const int w = input.Width();
+    RunInBands(
+        input.Height(),
+        [&](int first, int end) {
+            for (int y = first; y < end && !bAbort; ++y) {
+                paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
+                canvas.RepeatTopRows(y, 0, w);
+            }
+        },
+        {progress, lo, hi});
+    return !bAbort;
+}
+
 // Paints every pixel in the colour of its level in the field (width x
 // height bytes, row by row), progress lo..hi with the text.
 inline bool PaintFieldLevels(const CDADC& input, const CBlockCanvas& canvas, const BYTE* field,
                              const LevelColorTable& colours, ProgressValue* progress, int lo, int hi, const char* text)
 {
     const int w = input.Width();
-    return PaintPixelColumns(input, canvas, progress, lo, hi, text,
+    return PaintPixelRows(input, canvas, progress, lo, hi, text,
                              [&](int x0, int y, const BYTE*, BYTE* block, int count) {
                                  const BYTE* levels = field + static_cast<size_t>(y) * w + x0;
                                  for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
