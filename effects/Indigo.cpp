@@ -121,7 +121,7 @@ bool CIndigo::Apply(CFilterArgs* args)
             return false;
         scratch->m_pDC->FillSolidRect(0, 0, canvasSize.cx, canvasSize.cy, m_colBkg);
         CPenAndBrush tools(scratch->m_pDC);
-        const CSquareGrid grid(canvasSize, Accepted(&CIndigo::m_iNumBkgTiles));
+        const CSquareGrid grid(canvasSize, Accepted(&CIndigo::m_iNumBkgTiles), scale);
         const int columns = static_cast<int>(grid.GetNumXTiles());
         const int rows = static_cast<int>(grid.GetNumYTiles());
         for (int i = 0; i < columns; ++i) {
