@@ -49,7 +49,7 @@ bool CCrossStitch::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Cross stitching...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
-    const CSquareGrid grid(start.size, m_iNumXTiles);
+    const CSquareGrid grid(start.size, Accepted(&CCrossStitch::m_iNumXTiles));
     const double t = PercentOfDiagonal(m_kThreadWidth, start.filter->GetSize());
     const int penWidth = TruncToInt(t);
     CPsOp* ps = &args->psOp;
