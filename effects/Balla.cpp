@@ -1,5 +1,6 @@
 #include "effects/Balla.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ApplyStart.h"
@@ -45,7 +46,7 @@ bool CBalla::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Giacomo...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
-    const int numArcs = Accepted(&CBalla::m_iNumArcs);
+    const int numArcs = std::clamp(m_iNumArcs, 0, kMaxArcs);
     for (int i = 0; i < numArcs; ++i) {
         DrawArc(start.input, start.filter->m_pDC, &args->psOp, start.scale);
         if (bAbort)

@@ -1,5 +1,7 @@
 #include "effects/CrossStitch.h"
 
+#include <algorithm>
+
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
@@ -49,7 +51,7 @@ bool CCrossStitch::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Cross stitching...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
-    const CSquareGrid grid(start.size, Accepted(&CCrossStitch::m_iNumXTiles));
+    const CSquareGrid grid(start.size, std::min(m_iNumXTiles, 150));  // the dialog's most
     const double t = PercentOfDiagonal(m_kThreadWidth, start.filter->GetSize());
     const int penWidth = TruncToInt(t);
     CPsOp* ps = &args->psOp;

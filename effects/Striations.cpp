@@ -1,5 +1,6 @@
 #include "effects/Striations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ApplyStart.h"
@@ -61,7 +62,7 @@ void CStriations::DrawStriations(CDC* mask, SIZE canvas, double L, int s) const
     CPen pen(PS_SOLID, s, RGB(255, 255, 255));
     CPen* old = mask->SelectObject(&pen);
     const double a0 = DegToRad(Accepted(&CStriations::m_DegsAngle));
-    const int numLines = Accepted(&CStriations::m_iNumLines);
+    const int numLines = std::clamp(m_iNumLines, 0, kMaxLines);
     for (int i = 0; i < numLines; ++i) {
         const double y = RandomReal(0.0, H - 1);
         const double x = RandomReal(0.0, W - 1);

@@ -84,7 +84,7 @@ bool CUnderGlass::Apply(CFilterArgs* args)
     const double centreY = h / 2.0 - h / 2.0 * Accepted(&CUnderGlass::m_Posx);
     const double D = std::sqrt(static_cast<double>(static_cast<long long>(w) * w + static_cast<long long>(h) * h));
     const double R = D * Accepted(&CUnderGlass::m_DiamPcent) / 200.0;
-    const double k = Accepted(&CUnderGlass::m_DistortionPcent) / 100.0;
+    const double k = m_DistortionPcent / 100.0;
     const TintTable tint(Accepted(&CUnderGlass::m_GlassFracPcent) / 100.0, m_colGlass);
     static constexpr BYTE kWhite[3] = {255, 255, 255};
 

@@ -44,7 +44,7 @@ bool CVurazud::Apply(CFilterArgs* args)
     SetStatusText("Drinking smoking and dripping...");
     const int half = PercentOfDiagonalInt(Accepted(&CVurazud::m_DripLength), size) / 2;
     const int p = PercentOfDiagonalInt(Accepted(&CVurazud::m_DripWidth), size);
-    const int m = PercentOfDiagonalInt(Accepted(&CVurazud::m_iMargin), size);
+    const int m = PercentOfDiagonalInt(std::clamp(m_iMargin, 0, 100), size);
     // A margin of half the picture or more would empty the range the drips
     // fall in: it shrinks to leave at least the middle row and column.
     const int mx = std::min(m, (size.cx - 1) / 2);
