@@ -6,6 +6,7 @@
 #include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
+#include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,13 @@ const bool gPinned = PinReferencePicture(CRibbons::kType, 0xa817cf59bccbb683, 0x
 
 class RibbonsTest : public ::testing::Test {
 protected:
-    RibbonsTest() { bAbort = 0; }
+    // The bands' colours vary with the generator: start it where a fresh
+    // thread starts, whatever tests ran before.
+    RibbonsTest()
+    {
+        bAbort = 0;
+        SeedRandom(1);
+    }
     ~RibbonsTest() override
     {
         bAbort = 0;
