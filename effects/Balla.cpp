@@ -1,5 +1,6 @@
 #include "effects/Balla.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ApplyStart.h"
@@ -45,7 +46,7 @@ bool CBalla::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Giacomo...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
-    const int numArcs = m_iNumArcs;
+    const int numArcs = std::clamp(m_iNumArcs, 0, kMaxArcs);
     for (int i = 0; i < numArcs; ++i) {
         DrawArc(start.input, start.filter->m_pDC, &args->psOp, start.scale);
         if (bAbort)
@@ -61,16 +62,16 @@ void CBalla::DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const
     const SIZE size = input->GetSize();
     const int cx = RandomInt(0, size.cx - 1);
     const int cy = RandomInt(0, size.cy - 1);
-    const double D = PercentOfDiagonal(m_Radius, size);
+    const double D = PercentOfDiagonal(Accepted(&CBalla::m_Radius), size);
     const double r = RandomReal(0.8 * D, 1.2 * D);
     const double a0 = RandomReal(0.0, kFullTurn);
-    const double span = DegToRad(RandomReal(0.8 * m_DegsAngle, 1.2 * m_DegsAngle));
-    const double T = PercentOfDiagonal(m_ArcThickness, size);
+    const double span = DegToRad(RandomReal(0.8 * Accepted(&CBalla::m_DegsAngle), 1.2 * Accepted(&CBalla::m_DegsAngle)));
+    const double T = PercentOfDiagonal(Accepted(&CBalla::m_ArcThickness), size);
 
     const POINT p1(TruncToInt(std::cos(a0) * r) + cx, TruncToInt(std::sin(a0) * r) + cy);
     const POINT p2(TruncToInt(std::cos(a0 + span) * r) + cx, TruncToInt(std::sin(a0 + span) * r) + cy);
-    const COLORREF c1 = RandomColorVariation(InputColorAt(input, p1.x, p1.y), m_ColorVar);
-    const COLORREF c2 = RandomColorVariation(InputColorAt(input, p2.x, p2.y), m_ColorVar);
+    const COLORREF c1 = RandomColorVariation(InputColorAt(input, p1.x, p1.y), Accepted(&CBalla::m_ColorVar));
+    const COLORREF c2 = RandomColorVariation(InputColorAt(input, p2.x, p2.y), Accepted(&CBalla::m_ColorVar));
     const double dx = p1.x - p2.x;
     const double dy = p1.y - p2.y;
     const int n = TruncToInt(std::sqrt((dx * dx + dy * dy) / 2.0)) + 2;

@@ -5,6 +5,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/ForceField.h"
+#include "engine/helpers/Grids.h"
 #include "engine/Pooled.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
@@ -56,7 +57,7 @@ bool CBanya::Apply(CFilterArgs* args)
     const int h = start.size.cy;
     const int W = start.filter->Width();
     const int H = start.filter->Height();
-    const int N = Accepted(&CBanya::m_ixGrids);
+    const int N = BoundedTilesAcross(Accepted(&CBanya::m_ixGrids), start.size);
     const int M = std::max(3, N * h / w);
     SetPercent(start.progress, 0, 5, 100, "Preparing paper...");
     const PooledField field(CreateForceField(start.input, &args->m_HsvColor));

@@ -36,7 +36,7 @@ bool CBeads::Apply(CFilterArgs* args)
     const int across = Accepted(&CBeads::m_iNumXBeads);
     const int direction = Accepted(&CBeads::m_eHiliteDir);
     const CSquareGrid inGrid(start.size, across);
-    const CSquareGrid filGrid(start.filter->GetSize(), across);
+    const CSquareGrid filGrid(start.filter->GetSize(), across, start.scale);
     DrawBackground(start.filter, start.input, m_Bkg);
     CDC* dc = start.filter->m_pDC;
     const CVec towards = GetDirectionVector(direction);

@@ -115,16 +115,16 @@ bool CBevel::Apply(CFilterArgs* args)
     DrawImageBackground(start.filter, start.input);
 
     const SIZE size = start.size;
-    const double distance = PercentOfDiagonal(m_Distance, size);
-    const double angle = DegToRad(m_DegsAngle);
+    const double distance = PercentOfDiagonal(Accepted(&CBevel::m_Distance), size);
+    const double angle = DegToRad(Accepted(&CBevel::m_DegsAngle));
     BevelLight bevel{start.input,
                      start.filter,
                      start.scale,
                      size.cx,
                      size.cy,
-                     TruncToInt(PercentOfDiagonal(m_BevelPcent, size)),
+                     TruncToInt(PercentOfDiagonal(Accepted(&CBevel::m_BevelPcent), size)),
                      CVec(size.cx + std::cos(angle) * distance, size.cy - std::sin(angle) * distance, 0.0),
-                     m_Intensity,
+                     Accepted(&CBevel::m_Intensity),
                      m_colBevel};
     for (int x = 0; x < size.cx; ++x) {
         bevel.PaintColumn(x);

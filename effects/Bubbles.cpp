@@ -44,7 +44,7 @@ bool CBubbles::Apply(CFilterArgs* args)
     if (!start)
         return false;
     const int A = start.scale;
-    const double radius = start.filter->Width() * m_BubbleDiam / 200.0;
+    const double radius = start.filter->Width() * Accepted(&CBubbles::m_BubbleDiam) / 200.0;
     CPsOp* ps = &args->psOp;
     ps->SetLineWidth(A);
     SetPercent(start.progress, 0, 5, 100, "Analysing soap...");
@@ -101,7 +101,7 @@ int CBubbles::DrawColumn(CDC* dc, CPsOp* ps, Pens& pens, const BYTE* map, const 
         dc->Ellipse(&box);
         ps->SetColor(m_colFore);
         ps->StrokeCircle(scale * x, scale * y, q);
-        if (m_eDir != kDirNone)
+        if (Accepted(&CBubbles::m_eDir) != kDirNone)
             DrawHighlight(dc, ps, pens, box, scale);
         ++drawn;
         if (y - step < 0)
@@ -123,7 +123,7 @@ void CBubbles::DrawHighlight(CDC* dc, CPsOp* ps, Pens& pens, const RECT& box, in
     const POINT rb(box.right, box.bottom);
     POINT from;
     POINT to;
-    switch (m_eDir) {
+    switch (Accepted(&CBubbles::m_eDir)) {
     case 1: from = rt; to = lb; break;
     case 2: from = rt; to = lt; break;
     case 3: from = rb; to = lt; break;

@@ -92,8 +92,8 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "Say cheeeese...");
     const int scale = start.scale;
     const SIZE filterSize = start.filter->GetSize();
-    const int pw = std::max(1, TruncToInt(start.size.cx * m_SizePcent * scale / 100.0));
-    const int ph = std::max(1, TruncToInt(start.size.cy * m_SizePcent * scale / 100.0));
+    const int pw = std::max(1, TruncToInt(start.size.cx * Accepted(&CCapPhoto::m_SizePcent) * scale / 100.0));
+    const int ph = std::max(1, TruncToInt(start.size.cy * Accepted(&CCapPhoto::m_SizePcent) * scale / 100.0));
     const std::unique_ptr<CDADC> photo = MakePhoto(start.input, scale, pw, ph);
     if (!photo) {
         if (!bAbort)
@@ -102,7 +102,7 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     }
     SetPercent(start.progress, 0, 15, 100);
 
-    const int border = TruncToInt(PercentOfDiagonal(m_BorderSizePcent, SIZE(pw, ph)));
+    const int border = TruncToInt(PercentOfDiagonal(Accepted(&CCapPhoto::m_BorderSizePcent), SIZE(pw, ph)));
     if (border > 1) {
         CDC* dc = photo->m_pDC;
         dc->FillSolidRect(0, 0, border, ph, m_colBorder);
@@ -113,7 +113,7 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 25, 100);
 
     CGrafWizOpRot rotation;
-    rotation.SetAngle(m_DegsRot);
+    rotation.SetAngle(Accepted(&CCapPhoto::m_DegsRot));
     rotation.SetFillColor(m_colBkg);
     const std::unique_ptr<CDADC> turned(bAbort ? nullptr : rotation.Apply(photo.get()));
     if (bAbort)
@@ -142,11 +142,11 @@ bool CCapPhoto::Apply(CFilterArgs* args)
 
 void CCapPhoto::NibbleEdges(CDC* dc, const SIZE& filterSize, int photoWidth, int photoHeight) const
 {
-    const double nibble = PercentOfDiagonal(m_NibbleSizePcent, filterSize);
+    const double nibble = PercentOfDiagonal(Accepted(&CCapPhoto::m_NibbleSizePcent), filterSize);
     const int radius = TruncToInt(nibble);
     if (nibble <= 1.0 || radius == 0)
         return;
-    const double angle = DegToRad(m_DegsRot);
+    const double angle = DegToRad(Accepted(&CCapPhoto::m_DegsRot));
     const CVec centre(filterSize.cx / 2, filterSize.cy / 2, 0.0);
     CVec corners[4] = {
         CVec(-photoWidth / 2, -photoHeight / 2, 0.0),
@@ -184,14 +184,14 @@ bool CCapPhoto::WriteCaption(CDC* dc, const SIZE& filterSize) const
 {
     if (m_szCaption[0] == '\0')
         return true;
-    const int height = TruncToInt(PercentOfDiagonal(m_TextHeightPcent, filterSize));
-    CVec anchor = NormToImagePoint(m_Posx, m_Posy, &filterSize);
+    const int height = TruncToInt(PercentOfDiagonal(Accepted(&CCapPhoto::m_TextHeightPcent), filterSize));
+    CVec anchor = NormToImagePoint(Accepted(&CCapPhoto::m_Posx), Accepted(&CCapPhoto::m_Posy), &filterSize);
     anchor.y -= height / 2;
 
     const CSavedDcState saved(dc);
     dc->SetTextAlign(TA_CENTER | TA_TOP);
     dc->SetBkMode(TRANSPARENT);
-    const CSelectedFont font(dc, TextFontDescription(height, 400, m_iCharSet, m_szFaceName));
+    const CSelectedFont font(dc, TextFontDescription(height, 400, Accepted(&CCapPhoto::m_iCharSet), m_szFaceName));
     if (!font)
         return false;
     dc->SetTextColor(m_colText);

@@ -62,14 +62,14 @@ bool CCharcoalSketch::Apply(CFilterArgs* args)
         return false;
     }
 
-    const int lo = m_iWhiteThreshPcent * 255 / 100;
-    const int hi = m_iBlackThreshPcent * 255 / 100;
-    const bool mix = m_iBkgForcePcent > 0;
+    const int lo = Accepted(&CCharcoalSketch::m_iWhiteThreshPcent) * 255 / 100;
+    const int hi = Accepted(&CCharcoalSketch::m_iBlackThreshPcent) * 255 / 100;
+    const bool mix = Accepted(&CCharcoalSketch::m_iBkgForcePcent) > 0;
     // mixed[v][p]: MixColors(t, grey v, p) for one channel p of the texture.
     std::unique_ptr<BYTE[][256]> mixed;
     if (mix) {
         mixed = std::make_unique<BYTE[][256]>(256);
-        const double t = m_iBkgForcePcent / 100.0;
+        const double t = Accepted(&CCharcoalSketch::m_iBkgForcePcent) / 100.0;
         for (int v = 0; v < 256; ++v)
             for (int p = 0; p < 256; ++p)
                 mixed[v][p] = GetRValue(MixColors(t, RGB(v, 0, 0), RGB(p, 0, 0)));

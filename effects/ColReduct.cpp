@@ -100,7 +100,7 @@ bool CColReduct::Apply(CFilterArgs* args)
     // Contours: 255 where a pixel's colour differs from the one above or to
     // its left.
     PooledField edges;
-    if (m_EdgeWidthPcent > 0.0) {
+    if (Accepted(&CColReduct::m_EdgeWidthPcent) > 0.0) {
         gLogger.Log(2, "CColReduct doing contours...\n");
         edges = PooledField(CreateBlankForceField(&size));
         if (!edges)
@@ -144,7 +144,7 @@ bool CColReduct::Apply(CFilterArgs* args)
 
 void CColReduct::DrawOutlines(CDADC* filter, const BYTE* edges, SIZE size, int s, ProgressValue* progress) const
 {
-    const int r = PercentOfDiagonalInt(m_EdgeWidthPcent, filter->GetSize());
+    const int r = PercentOfDiagonalInt(Accepted(&CColReduct::m_EdgeWidthPcent), filter->GetSize());
     CDC* dc = filter->m_pDC;
     CPen pen(PS_SOLID, 1, m_colEdge);
     CBrush brush(m_colEdge);

@@ -57,7 +57,7 @@ bool CColoredBalls::Apply(CFilterArgs* args)
     const int w = start.size.cx;
     const int h = start.size.cy;
     DrawBackground(start.filter, start.input, m_Bkg);
-    const double D = PercentOfDiagonal(m_DiamBall, start.size);
+    const double D = PercentOfDiagonal(Accepted(&CColoredBalls::m_DiamBall), start.size);
     const int balls = Accepted(&CColoredBalls::m_iNumBalls);
     const int direction = Accepted(&CColoredBalls::m_eHiliteDir);
     const CVec towards = GetDirectionVector(direction);
@@ -66,7 +66,7 @@ bool CColoredBalls::Apply(CFilterArgs* args)
         const int x = RandomInt(0, w - 1);
         const int y = RandomInt(0, h - 1);
         const COLORREF colour = start.input->GetPixelClamped(x, y);
-        const double f = RandomReal(-m_DiamVar / 2.0, m_DiamVar / 2.0);
+        const double f = RandomReal(-Accepted(&CColoredBalls::m_DiamVar) / 2.0, Accepted(&CColoredBalls::m_DiamVar) / 2.0);
         const double d = (1.0 + f) * D;
         const int R = TruncToInt(A * d);
         const int H = R / 2;

@@ -98,7 +98,7 @@ bool CCrazyP::Apply(CFilterArgs* args)
     const int s = start.scale;
     const int w = start.size.cx;
     const int h = start.size.cy;
-    int T = PercentOfDiagonalInt(m_TileSize, start.size);
+    int T = PercentOfDiagonalInt(Accepted(&CCrazyP::m_TileSize), start.size);
     if (T < 2) {
         // Small previews: tiles of two pixels rather than no picture.
         gLogger.Log(2, "Crazy paving tile size %d raised to 2\n", T);
@@ -109,14 +109,14 @@ bool CCrazyP::Apply(CFilterArgs* args)
     const int mx = nx + 1;
     const int my = ny + 1;
     gLogger.Log(2, "Crazy paving mesh has %d points\n", mx * my);
-    const int J = static_cast<int>((w / (2 * mx)) * m_Crazyness);
+    const int J = static_cast<int>((w / (2 * mx)) * Accepted(&CCrazyP::m_Crazyness));
 
     CJitteredMesh mesh;
     mesh.Build(w, h, nx, ny, J, start.progress, 0, 15, "These stones are heavy...");
     gLogger.Log(2, "Mesh created, drawing tiles, bAbort=%d\n", static_cast<int>(bAbort));
 
     CDC* dc = start.filter->m_pDC;
-    const double merge = m_iMerge / 100.0;
+    const double merge = Accepted(&CCrazyP::m_iMerge) / 100.0;
     for (int l = 0; l < nx && !bAbort; ++l) {
         for (int t = 0; t < ny && !bAbort; ++t) {
             POINT corners[4];
@@ -124,8 +124,8 @@ bool CCrazyP::Apply(CFilterArgs* args)
             POINT scaled[4];
             for (int k = 0; k < 4; ++k)
                 scaled[k] = POINT(corners[k].x * s, corners[k].y * s);
-            const bool earth = (m_eBorders == kVerticalBorders && (l == 0 || l == nx - 1)) ||
-                               (m_eBorders == kHorizontalBorders && (t == 0 || t == ny - 1));
+            const bool earth = (Accepted(&CCrazyP::m_eBorders) == kVerticalBorders && (l == 0 || l == nx - 1)) ||
+                               (Accepted(&CCrazyP::m_eBorders) == kHorizontalBorders && (t == 0 || t == ny - 1));
             if (!earth) {
                 const COLORREF fill =
                     MixColors(merge, m_colTile, start.input->GetPixelClamped(corners[0].x, corners[0].y));
@@ -135,7 +135,7 @@ bool CCrazyP::Apply(CFilterArgs* args)
                     dc->Polygon(scaled, 4);
                 }
                 GrassPens pens(dc, m_colGrass, s);
-                const int n = static_cast<int>(m_Grass * 10);
+                const int n = static_cast<int>(Accepted(&CCrazyP::m_Grass) * 10);
                 const double L = s * (corners[1].x - corners[0].x) / 4;
                 for (int k = 0; k < 4 && !bAbort; ++k) {
                     const CVec a(scaled[k].x, scaled[k].y, 0);
@@ -152,7 +152,7 @@ bool CCrazyP::Apply(CFilterArgs* args)
                     tools.Set(PS_NULL, 1, m_colBorder, m_colBorder);
                     dc->Polygon(scaled, 4);
                 }
-                const int n = static_cast<int>(m_Grass * 40) + 30;
+                const int n = static_cast<int>(Accepted(&CCrazyP::m_Grass) * 40) + 30;
                 const double L = s * (corners[1].x - corners[0].x) / 3;
                 GrassPens pens(dc, m_colGrass, s);
                 CRgn tile;

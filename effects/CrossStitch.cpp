@@ -1,5 +1,6 @@
 #include "effects/CrossStitch.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ApplyStart.h"
@@ -51,7 +52,7 @@ bool CCrossStitch::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Cross stitching...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
-    const CSquareGrid grid(start.size, m_iNumXTiles);
+    const CSquareGrid grid(start.size, std::min(m_iNumXTiles, 150));  // the dialog's most
     const double t = PercentOfDiagonal(m_kThreadWidth, start.filter->GetSize());
     const int penWidth = TruncToInt(t);
     CPsOp* ps = &args->psOp;

@@ -53,7 +53,7 @@ bool CCylMirr::Apply(CFilterArgs* args)
     const int s = start.scale;
     const int w = input.Width();
     const int h = input.Height();
-    const double radius = PercentOfDiagonal(m_RadiusPcent, input.GetSize());
+    const double radius = PercentOfDiagonal(Accepted(&CCylMirr::m_RadiusPcent), input.GetSize());
     const CVec centre((m_Center.x + 1.0) * w / 2.0, (1.0 - m_Center.y) * h / 2.0, 0.0);
 
     for (int x = 0; x < w; ++x) {
@@ -64,10 +64,10 @@ bool CCylMirr::Apply(CFilterArgs* args)
         SetPercent(progress, 0, 100, x * 100 / w);
     }
 
-    if (m_BorderPcent > 0.0) {
+    if (Accepted(&CCylMirr::m_BorderPcent) > 0.0) {
         const RECT box(TruncToInt(centre.x - radius) * s, TruncToInt(centre.y - radius) * s,
                        TruncToInt(centre.x + radius) * s, TruncToInt(centre.y + radius) * s);
-        DrawRing(filter.m_pDC, box, TruncToInt(PercentOfDiagonal(m_BorderPcent, filter.GetSize())), m_colBorder);
+        DrawRing(filter.m_pDC, box, TruncToInt(PercentOfDiagonal(Accepted(&CCylMirr::m_BorderPcent), filter.GetSize())), m_colBorder);
     }
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;

@@ -59,8 +59,8 @@ bool CDitsies::Apply(CFilterArgs* args)
     DrawBackground(start.filter, start.input, m_Bkg);
 
     CDitsiesNetworkStyle style;
-    style.m_LeafSizePcent = m_LeafSizePcent;
-    style.m_LineWidthPcent = m_LineWidthPcent;
+    style.m_LeafSizePcent = Accepted(&CDitsies::m_LeafSizePcent);
+    style.m_LineWidthPcent = Accepted(&CDitsies::m_LineWidthPcent);
     style.GetRandomPaletteColor = [this] { return GetRandomPaletteColor(); };
     CDitsieNoderFunc noder(&style, &size, start.scale);
     CDitsieLinerFunc liner(&style, &size);

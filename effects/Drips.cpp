@@ -38,10 +38,10 @@ bool CDrips::Apply(CFilterArgs* args)
     DrawBackground(start.filter, start.input, m_Bkg);
 
     CPenAndBrush tools(start.filter->m_pDC);
-    const int L = PercentOfDiagonalInt(m_DripLengthPcent, start.size);
-    const int D = PercentOfDiagonalInt(m_DripWidthPcent, start.size);
-    const int P = m_LineWidthPcent > 0.0 ? PercentOfDiagonalInt(m_LineWidthPcent, start.size) : 0;
-    const int numDrips = m_iNumDrips;
+    const int L = PercentOfDiagonalInt(Accepted(&CDrips::m_DripLengthPcent), start.size);
+    const int D = PercentOfDiagonalInt(Accepted(&CDrips::m_DripWidthPcent), start.size);
+    const int P = Accepted(&CDrips::m_LineWidthPcent) > 0.0 ? PercentOfDiagonalInt(Accepted(&CDrips::m_LineWidthPcent), start.size) : 0;
+    const int numDrips = Accepted(&CDrips::m_iNumDrips);
     for (int i = 0; i < numDrips; ++i) {
         const int x = RandomInt(0, W - 1);
         const int t = RandomInt(-(H / 2), H - 1);

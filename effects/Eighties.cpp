@@ -50,20 +50,20 @@ bool CEighties::Apply(CFilterArgs* args)
     PooledCanvas copy(GetDadcPool().GetDADCCopy(*start.input));
     if (!copy)
         return false;
-    if (!bAbort && m_DirtPcent > 0.0)
+    if (!bAbort && Accepted(&CEighties::m_DirtPcent) > 0.0)
         DrawDirt(copy.get());
     SetPercent(start.progress, 0, 100, 0, "back in time...1985...");
 
     const PooledCanvas blurred(GetDadcPool().GetDADC(start.size));
     if (!blurred)
         return false;
-    BoxBlurImage(blurred.get(), copy.get(), m_BlurPcent);
+    BoxBlurImage(blurred.get(), copy.get(), Accepted(&CEighties::m_BlurPcent));
     copy.Reset();
 
     const double corner = PercentOfDiagonal(50.0, start.size);
     const CVec centre(W / 2, H / 2, 0.0);
-    const double fade = m_FadePcent / 100.0;
-    const double blue = m_BlueShiftPcent / 100.0 + 1.0;
+    const double fade = Accepted(&CEighties::m_FadePcent) / 100.0;
+    const double blue = Accepted(&CEighties::m_BlueShiftPcent) / 100.0 + 1.0;
     const CBlockCanvas canvas(*start.filter, start.scale);
     char status[40];
     int digit = 5;
@@ -85,9 +85,9 @@ bool CEighties::Apply(CFilterArgs* args)
         SetPercent(start.progress, 0, 100, y * 100 / H, status);
     }
 
-    if (m_BorderPcent > 0.0 && !bAbort) {
+    if (Accepted(&CEighties::m_BorderPcent) > 0.0 && !bAbort) {
         const SIZE size = start.filter->GetSize();
-        const int b = TruncToInt(PercentOfDiagonal(m_BorderPcent, size));
+        const int b = TruncToInt(PercentOfDiagonal(Accepted(&CEighties::m_BorderPcent), size));
         CDC* dc = start.filter->m_pDC;
         dc->FillSolidRect(0, 0, b, size.cy, kBorderColor);
         dc->FillSolidRect(size.cx - b, 0, b, size.cy, kBorderColor);
@@ -103,10 +103,10 @@ void CEighties::DrawDirt(CDADC* copy) const
     const int H = copy->Height();
     // Marks lie inside the picture, the margin narrowed where the picture
     // is too small to keep it on both sides.
-    const int margin = std::min({TruncToInt(PercentOfDiagonal(m_BorderPcent, copy->GetSize())), (W - 1) / 2,
+    const int margin = std::min({TruncToInt(PercentOfDiagonal(Accepted(&CEighties::m_BorderPcent), copy->GetSize())), (W - 1) / 2,
                                  (H - 1) / 2});
     const int hairWidth = TruncToInt(PercentOfDiagonal(RandomReal(0.15, 0.25), copy->GetSize()));
-    const int count = TruncToInt(m_DirtPcent * 50.0);
+    const int count = TruncToInt(Accepted(&CEighties::m_DirtPcent) * 50.0);
     CDC* dc = copy->m_pDC;
     CGdiObject* oldPen = dc->SelectStockObject(NULL_PEN);
     CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);

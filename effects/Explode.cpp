@@ -58,15 +58,15 @@ bool CExplode::Apply(CFilterArgs* args)
     const double D = std::sqrt((W / 2.0) * (W / 2.0) + (H / 2.0) * (H / 2.0));
     const int cx = TruncToInt((m_colCenter.x + 1.0) / 2.0 * W);
     const int cy = TruncToInt((1.0 - m_colCenter.y) / 2.0 * H);
-    const double L = std::max(m_TracerSize / 100.0 * D, 5.0);
-    const double E = k * m_TracerWide * D / 100.0;
-    const double G = static_cast<double>(m_iGrav) * H * k / 10000.0;
+    const double L = std::max(Accepted(&CExplode::m_TracerSize) / 100.0 * D, 5.0);
+    const double E = k * Accepted(&CExplode::m_TracerWide) * D / 100.0;
+    const double G = static_cast<double>(Accepted(&CExplode::m_iGrav)) * H * k / 10000.0;
     COLORREF colStart = m_colStart;
     COLORREF colEnd = m_colEnd;
     SetStatusText("Stand well back...");
 
     CDC* dc = start.filter->m_pDC;
-    const int numTracers = m_iNumTracers;
+    const int numTracers = Accepted(&CExplode::m_iNumTracers);
     for (int i = 0; i < numTracers; ++i) {
         const int x = RandomInt(0, W - 1);
         const int y = RandomInt(0, H - 1);

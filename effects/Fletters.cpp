@@ -99,7 +99,7 @@ bool CFletters::Apply(CFilterArgs* args)
         return false;
     SetStatusText(m_szLetters);
 
-    const LOGFONT description = TextFontDescription(0, 0, m_iCharSet & 0xFF, m_szFontname);
+    const LOGFONT description = TextFontDescription(0, 0, Accepted(&CFletters::m_iCharSet) & 0xFF, m_szFontname);
     CDC* dc = filter->m_pDC;
     const COLORREF oldColour = dc->SetTextColor(m_colFore);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
@@ -107,7 +107,7 @@ bool CFletters::Apply(CFilterArgs* args)
     // A preset's count below the dialog's range would never be reached.
     const int letters = Accepted(&CFletters::m_iNumLetters);
     const int length = static_cast<int>(std::strlen(m_szLetters));
-    const double letterSize = PercentOfDiagonal(m_AvgSizePcent, filter->GetSize());
+    const double letterSize = PercentOfDiagonal(Accepted(&CFletters::m_AvgSizePcent), filter->GetSize());
     int count = 0;
     while (!bAbort) {
         const int x = RandomInt(0, size.cx - 1);
@@ -122,9 +122,9 @@ bool CFletters::Apply(CFilterArgs* args)
             }
             const int angle = RandomInt(0, 359);
             const char letter = length >= 2 ? m_szLetters[RandomInt(0, length - 1)] : m_szLetters[0];
-            if (m_iLetCol == kBasedOnImage)
+            if (Accepted(&CFletters::m_iLetCol) == kBasedOnImage)
                 dc->SetTextColor(RandomColorVariation(start.input->m_pDC->GetPixel(x, y), 0.2));
-            else if (m_iLetCol == kRandomColor)
+            else if (Accepted(&CFletters::m_iLetCol) == kRandomColor)
                 dc->SetTextColor(RandomColor());
             LOGFONT letterFont = description;
             letterFont.lfHeight = height;

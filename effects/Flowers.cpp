@@ -68,7 +68,7 @@ bool CFlowers::Apply(CFilterArgs* args)
 
     const int s = filter->Width() / start.input->Width();
     const double D = DiagonalLength(filter->GetSize());
-    if (GrowLeaves(args, field.get(), s, D) && m_iNumFlowers > 0)
+    if (GrowLeaves(args, field.get(), s, D) && Accepted(&CFlowers::m_iNumFlowers) > 0)
         Blossom(args, field.get(), s, D);
     SetStatusText("");
     return !bAbort;
@@ -102,8 +102,8 @@ bool CFlowers::GrowLeaves(CFilterArgs* args, const BYTE* field, int s, double D)
             style.m_colFill = RandomColorVariation(c, 0.15);
             style.m_colLine = RandomColorVariation(c, 0.15);
         } else {
-            style.m_colFill = RandomColorVariation(m_colLeaves, m_Variability);
-            style.m_colLine = RandomColorVariation(m_colLeaves, m_Variability);
+            style.m_colFill = RandomColorVariation(m_colLeaves, Accepted(&CFlowers::m_Variability));
+            style.m_colLine = RandomColorVariation(m_colLeaves, Accepted(&CFlowers::m_Variability));
         }
         DrawPolygonTransformed(filter->m_pDC, &args->psOp, *leaf, style, scale, angle, CVec(s * x, s * y, 0.0));
         if (bAbort)
@@ -119,13 +119,13 @@ bool CFlowers::Blossom(CFilterArgs* args, const BYTE* field, int s, double D)
     SetStatusText("Blossoming...");
     const CDADC* input = args->pdcIn;
     const SIZE size = input->GetSize();
-    const int t = GetAutoMidToneLevel(static_cast<unsigned>(m_iAreaPcent), field, &size);
+    const int t = GetAutoMidToneLevel(static_cast<unsigned>(Accepted(&CFlowers::m_iAreaPcent)), field, &size);
     const std::unique_ptr<CPolygon> petal = MakeLeafPolygon(1, 0.5);
-    const double length = m_PetalLength * D / 100.0;
-    const double width = length * m_PetalWidth / 100.0;
+    const double length = Accepted(&CFlowers::m_PetalLength) * D / 100.0;
+    const double width = length * Accepted(&CFlowers::m_PetalWidth) / 100.0;
     CPolyDrawStyle style;
     style.m_LineWidth = s;
-    const int numFlowers = m_iNumFlowers;
+    const int numFlowers = Accepted(&CFlowers::m_iNumFlowers);
     int count = 0;
     int tries = 0;
     while (!bAbort) {
@@ -137,15 +137,15 @@ bool CFlowers::Blossom(CFilterArgs* args, const BYTE* field, int s, double D)
             COLORREF centre;
             if (m_bFlowerColFromImage) {
                 const COLORREF p = input->GetPixelClamped(x, y);
-                style.m_colFill = RandomColorVariation(p, m_Variability / 2.0);
-                style.m_colLine = RandomColorVariation(p, m_Variability / 2.0);
-                centre = RandomColorVariation(p, m_Variability / 2.0);
+                style.m_colFill = RandomColorVariation(p, Accepted(&CFlowers::m_Variability) / 2.0);
+                style.m_colLine = RandomColorVariation(p, Accepted(&CFlowers::m_Variability) / 2.0);
+                centre = RandomColorVariation(p, Accepted(&CFlowers::m_Variability) / 2.0);
             } else {
-                style.m_colFill = RandomColorVariation(m_colPetals, m_Variability);
-                style.m_colLine = RandomColorVariation(m_colPetals, m_Variability);
-                centre = RandomColorVariation(m_colCenter, m_Variability);
+                style.m_colFill = RandomColorVariation(m_colPetals, Accepted(&CFlowers::m_Variability));
+                style.m_colLine = RandomColorVariation(m_colPetals, Accepted(&CFlowers::m_Variability));
+                centre = RandomColorVariation(m_colCenter, Accepted(&CFlowers::m_Variability));
             }
-            const double radius = m_CenDiam * D / 100.0 / 2.0 * RandomReal(0.85, 1.15);
+            const double radius = Accepted(&CFlowers::m_CenDiam) * D / 100.0 / 2.0 * RandomReal(0.85, 1.15);
             DrawFlower(*petal, style, CVec(s * x, s * y, 0.0), CVec(length, width, 0.0), radius, centre,
                        args->pdcFil->m_pDC, &args->psOp);
             ++count;
@@ -160,7 +160,7 @@ bool CFlowers::Blossom(CFilterArgs* args, const BYTE* field, int s, double D)
 void CFlowers::DrawFlower(const CPolygon& petal, const CPolyDrawStyle& style, const CVec& position, const CVec& size,
                           double radius, COLORREF centre, CDC* dc, CPsOp* ps) const
 {
-    const int petals = TruncToInt(m_iNumPetals * (1.0 + RandomReal(0.0, m_Variability)));
+    const int petals = TruncToInt(Accepted(&CFlowers::m_iNumPetals) * (1.0 + RandomReal(0.0, Accepted(&CFlowers::m_Variability))));
     const double phase = RandomReal(0.0, kHalfTurn / 2.0);
     for (int i = 0; i < petals; ++i)
         DrawPolygonTransformed(dc, ps, petal, style, size, i * kFullTurn / petals + phase, position);

@@ -111,9 +111,9 @@ bool CFur::Apply(CFilterArgs* args)
     for (const CPolygon& spot : spots)
         boxes.push_back({spot.GetMin(0), spot.GetMin(1), spot.GetMax(0), spot.GetMax(1)});
     SetPercent(start.progress, 0, 15, 100, "Furrrrrr...");
-    const double len = PercentOfDiagonal(m_Length, start.filter->GetSize());
-    const double thick = PercentOfDiagonal(m_Thickness, start.filter->GetSize());
-    const int hairs = m_iFurriness;
+    const double len = PercentOfDiagonal(Accepted(&CFur::m_Length), start.filter->GetSize());
+    const double thick = PercentOfDiagonal(Accepted(&CFur::m_Thickness), start.filter->GetSize());
+    const int hairs = Accepted(&CFur::m_iFurriness);
     for (int i = 0; i < hairs; ++i) {
         const double x = RandomReal(-1.0, W);
         const double y = RandomReal(-1.0, H);

@@ -55,7 +55,7 @@ bool CGraddots::Apply(CFilterArgs* args)
         return false;
     gLogger.Log(2, "ApplyGraddotsFilter, background drawn, force field created\n");
 
-    const int R = PercentOfDiagonalInt(m_DotDiamPcen / 2, filter.GetSize());
+    const int R = PercentOfDiagonalInt(Accepted(&CGraddots::m_DotDiamPcen) / 2, filter.GetSize());
     {
         CDC* dc = filter.m_pDC;
         CBrush brush;
@@ -83,12 +83,12 @@ bool CGraddots::Apply(CFilterArgs* args)
         }
     }
 
-    if (m_EdgeWidthPcen > 0.0 && !bAbort) {
+    if (Accepted(&CGraddots::m_EdgeWidthPcen) > 0.0 && !bAbort) {
         SetPercent(progress, 30, 60, 100, "dot dee da...");
         std::vector<BYTE> border;
-        MarkLevelBorders(border, field.get(), size, m_iEdge);
+        MarkLevelBorders(border, field.get(), size, Accepted(&CGraddots::m_iEdge));
         SetPercent(progress, 60, 80, 100);
-        const int e = PercentOfDiagonalInt(m_EdgeWidthPcen, filter.GetSize()) / 2;
+        const int e = PercentOfDiagonalInt(Accepted(&CGraddots::m_EdgeWidthPcen), filter.GetSize()) / 2;
         StampBorderDots(filter, border, size, a, e, 1, m_colEdge);
         SetPercent(progress, 80, 100, 100, "dum dem dom...");
     }

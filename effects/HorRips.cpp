@@ -51,18 +51,18 @@ void CHorRips::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSiz
     m_colWater = RGB(red, green, blue);
 }
 
-int CHorRips::GetHorizonRow(int h) const { return h - WaterBand(m_HorizonPcent, h); }
+int CHorRips::GetHorizonRow(int h) const { return h - WaterBand(Accepted(&CHorRips::m_HorizonPcent), h); }
 
 int CHorRips::GetReflectedRow(int y, int h) const
 {
-    const int band = WaterBand(m_HorizonPcent, h);
+    const int band = WaterBand(Accepted(&CHorRips::m_HorizonPcent), h);
     if (band <= 0 || h <= 0)
         return 0;
     const int top = h - band;
     const double f = static_cast<double>(y - top) / band;
     const int base = TruncToInt(top - top * f);
-    const double amplitude = m_RipplePcent * f / 2.0 * h;
-    const double phase = std::atan(2.0 * f) * m_RippleFreq;
+    const double amplitude = Accepted(&CHorRips::m_RipplePcent) * f / 2.0 * h;
+    const double phase = std::atan(2.0 * f) * Accepted(&CHorRips::m_RippleFreq);
     // Summed wide: a large amplitude reaches far beyond the picture.
     const long long row = static_cast<long long>(base) + TruncToInt(std::sin(phase) * amplitude);
     return row < 0 ? 0 : row > h - 1 ? h - 1 : static_cast<int>(row);
@@ -82,7 +82,7 @@ bool CHorRips::Apply(CFilterArgs* args)
     DrawImageBackground(start.filter, &input);
     SetPercent(progress, 0, 100, 0, "Horizon Ripples...");
 
-    const WaterTable water = MakeWaterTable(m_WaterFrac, m_colWater);
+    const WaterTable water = MakeWaterTable(Accepted(&CHorRips::m_WaterFrac), m_colWater);
     const int top = GetHorizonRow(h);
     std::vector<BYTE> row(static_cast<size_t>(w) * 3);
     for (int y = top; y < h; ++y) {

@@ -109,7 +109,7 @@ bool CIndigo::Apply(CFilterArgs* args)
     }
     const int scale = start.scale;
     const int bkgLevel = Accepted(&CIndigo::m_iBkgLevel);
-    const int r = PercentOfDiagonalInt(m_DotRadius, canvasSize);
+    const int r = PercentOfDiagonalInt(Accepted(&CIndigo::m_DotRadius), canvasSize);
 
     // The patterned zone.
     SetPercent(progress, 5, 70, 0, "real vegetable dye...");
@@ -121,14 +121,14 @@ bool CIndigo::Apply(CFilterArgs* args)
             return false;
         scratch->m_pDC->FillSolidRect(0, 0, canvasSize.cx, canvasSize.cy, m_colBkg);
         CPenAndBrush tools(scratch->m_pDC);
-        const CSquareGrid grid(canvasSize, Accepted(&CIndigo::m_iNumBkgTiles));
+        const CSquareGrid grid(canvasSize, Accepted(&CIndigo::m_iNumBkgTiles), scale);
         const int columns = static_cast<int>(grid.GetNumXTiles());
         const int rows = static_cast<int>(grid.GetNumYTiles());
         for (int i = 0; i < columns; ++i) {
             for (int j = 0; j < rows; ++j) {
-                const COLORREF colour = RandomColorVariation(m_colDecor, m_ColorVar);
+                const COLORREF colour = RandomColorVariation(m_colDecor, Accepted(&CIndigo::m_ColorVar));
                 tools.Set(PS_NULL, 1, colour, colour);
-                DrawDecoration(scratch->m_pDC, grid.GetCellCenterPoint(i, j), r, 2 * r, m_eDecoration);
+                DrawDecoration(scratch->m_pDC, grid.GetCellCenterPoint(i, j), r, 2 * r, Accepted(&CIndigo::m_eDecoration));
             }
             if (bAbort)
                 break;
@@ -156,7 +156,7 @@ bool CIndigo::Apply(CFilterArgs* args)
             request.indigo.colDot = m_colDecor;
             request.indigo.iDotRadius = r;
             request.indigo.iDensity = Accepted(&CIndigo::m_iLineDen);
-            request.indigo.dColorVar = m_ColorVar;
+            request.indigo.dColorVar = Accepted(&CIndigo::m_ColorVar);
             DrawContours(&request);
             TransparentBlit(&filter, scratch.get(), mask.get());
             SetPercent(progress, 95, 100, 99);

@@ -5,6 +5,7 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/Grids.h"
 #include "engine/helpers/ColorVariation.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
@@ -67,7 +68,7 @@ bool CKlee::Apply(CFilterArgs* args)
     const int s = start.scale;
     const int W = start.filter->Width();
     const int H = start.filter->Height();
-    const int nx = Accepted(&CKlee::m_iNumStrokes);
+    const int nx = BoundedTilesAcross(Accepted(&CKlee::m_iNumStrokes), start.size);
     // A picture far wider than tall still gets one row.
     const int ny = std::max(1, nx * H / W);
     const int c = std::max(2, W * 135 / (nx * 100));

@@ -60,19 +60,19 @@ bool CMadPaint::Apply(CFilterArgs* args)
 
     COLORREF palette[kPaletteSize];
     for (COLORREF& c : palette)
-        c = ScaleColor(RandomColor(), 2.0 * m_Madness + 1.0);
+        c = ScaleColor(RandomColor(), 2.0 * Accepted(&CMadPaint::m_Madness) + 1.0);
     SetPercent(start.progress, 0, 10, 100, "Drinking ah-ha...");
 
     const SIZE canvas = start.filter->GetSize();
     const int W = canvas.cx;
     const int H = canvas.cy;
-    const POINT C(TruncToInt((m_Posx + 1.0) / 2.0 * W), H - TruncToInt((m_Posy + 1.0) / 2.0 * H));
+    const POINT C(TruncToInt((Accepted(&CMadPaint::m_Posx) + 1.0) / 2.0 * W), H - TruncToInt((Accepted(&CMadPaint::m_Posy) + 1.0) / 2.0 * H));
     const int w = start.size.cx;
     const int h = start.size.cy;
     const int q = start.scale;
     CDC* in = start.input->m_pDC;
     CDC* dc = start.filter->m_pDC;
-    const int numStrokes = m_iNumStrokes;
+    const int numStrokes = Accepted(&CMadPaint::m_iNumStrokes);
     for (int n = 0; n < numStrokes; ++n) {
         const int x = RandomInt(0, w - 1);
         const int y = RandomInt(0, h - 1);
@@ -88,15 +88,15 @@ bool CMadPaint::Apply(CFilterArgs* args)
 
 void CMadPaint::DrawStroke(CDC* dc, POINT P, POINT C, int W, COLORREF colour) const
 {
-    const double M = m_Madness;
+    const double M = Accepted(&CMadPaint::m_Madness);
     double a = GetAngleToPoint(P, C) + m_Fleck.m_Angle;
     if (m_Fleck.m_iType == kRadiating)
         a += kQuarterTurn;
     a += RandomReal(0.0, M / 2.0);
 
-    const int e = TruncToInt(W * m_AvgWidth / 100.0);
+    const int e = TruncToInt(W * Accepted(&CMadPaint::m_AvgWidth) / 100.0);
     const int width = std::max(3, TruncToInt((RandomReal(-M, M) / 2.0 + 1.0) * e));
-    const int l0 = TruncToInt(W * m_StrokeLength / 100.0);
+    const int l0 = TruncToInt(W * Accepted(&CMadPaint::m_StrokeLength) / 100.0);
     const int L = std::max(6, TruncToInt((RandomReal(-M, M) / 2.0 + 1.0) * l0));
 
     const int u = TruncToInt(std::sin(a) * L / 2.0);

@@ -107,7 +107,7 @@ bool CMondrian::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "Reading <De Stijl>...");
     const int across = Accepted(&CMondrian::m_iNumXTiles);
     const CSquareGrid sampling(start.size, across);
-    const CSquareGrid drawing(start.filter->GetSize(), across);
+    const CSquareGrid drawing(start.filter->GetSize(), across, start.scale);
     const int nx = static_cast<int>(sampling.GetNumXTiles());
     const int ny = static_cast<int>(sampling.GetNumYTiles());
     Cells rows;

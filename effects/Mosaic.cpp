@@ -67,7 +67,7 @@ bool CMosaic::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "Preparing the floor...");
     DrawBackground(start.filter, start.input, m_Bkg);
     bool ok = false;
-    switch (m_eGeom) {
+    switch (Accepted(&CMosaic::m_eGeom)) {
     case MOSAIC_RECTANGULAR:
         ok = DrawRectMosaic(args);
         break;
@@ -89,7 +89,7 @@ void CMosaic::DrawTile(const TileKit& kit, POINT sample, const POINT* corners, i
     kit.dc->Polygon(corners, n);
     kit.ps->SetColor(colour);
     kit.ps->FillPolygon(corners, static_cast<unsigned>(n));
-    if (m_eDir != 0)
+    if (Accepted(&CMosaic::m_eDir) != 0)
         DrawLitEdges(kit.dc, kit.ps, kit.light, corners, n, m_colHilite, kit.s);
 }
 
@@ -135,10 +135,10 @@ bool CMosaic::DrawRectMosaic(CFilterArgs* args)
     ProgressValue* progress = args->piPercent;
     SetPercent(progress, 5, 100, 0, "Making rectangular...");
     const int s = GetAALevel(args);
-    const TileSize size = GetTileSize(m_TileSide, m_BordWide, args->pdcIn->Width(), s, 2, 4);
+    const TileSize size = GetTileSize(Accepted(&CMosaic::m_TileSide), Accepted(&CMosaic::m_BordWide), args->pdcIn->Width(), s, 2, 4);
     CDC* dc = args->pdcFil->m_pDC;
     CPenAndBrush tools(dc);
-    const TileKit kit{dc, &args->psOp, args->pdcIn, &tools, GetLightSetup(size.t, m_eDir), s};
+    const TileKit kit{dc, &args->psOp, args->pdcIn, &tools, GetLightSetup(size.t, Accepted(&CMosaic::m_eDir)), s};
     DrawTileGrid(kit, size.t, size.J, args->pdcFil->GetSize(), nullptr, 0, 5, 100, progress);
     return !bAbort;
 }
@@ -150,17 +150,17 @@ bool CMosaic::DrawCircMosaic(CFilterArgs* args)
     const int s = GetAALevel(args);
     const CDADC& input = *args->pdcIn;
     const SIZE canvas = args->pdcFil->GetSize();
-    const TileSize size = GetTileSize(m_TileSide, m_BordWide, input.Width(), s, 1, 2);
+    const TileSize size = GetTileSize(Accepted(&CMosaic::m_TileSide), Accepted(&CMosaic::m_BordWide), input.Width(), s, 1, 2);
     const int t = size.t;
     const int q = size.q;
     const int J = size.J;
     CDC* dc = args->pdcFil->m_pDC;
     CPenAndBrush tools(dc);
-    const TileKit kit{dc, &args->psOp, &input, &tools, GetLightSetup(t, m_eDir), s};
+    const TileKit kit{dc, &args->psOp, &input, &tools, GetLightSetup(t, Accepted(&CMosaic::m_eDir)), s};
     const POINT centre(canvas.cx / 2, canvas.cy / 2);
 
     int R;
-    if (m_eGeom == MOSAIC_RECT_AND_CIRCLE) {
+    if (Accepted(&CMosaic::m_eGeom) == MOSAIC_RECT_AND_CIRCLE) {
         R = std::min(canvas.cx, canvas.cy) / 2;
         SetStatusText("Making mosaic...");
     } else {
@@ -169,7 +169,7 @@ bool CMosaic::DrawCircMosaic(CFilterArgs* args)
     }
     const int m = R / t;
     const long long R2 = static_cast<long long>(R) * R;
-    if (m_eGeom == MOSAIC_RECT_AND_CIRCLE)
+    if (Accepted(&CMosaic::m_eGeom) == MOSAIC_RECT_AND_CIRCLE)
         DrawTileGrid(kit, t, J, canvas, &centre, R2, 5, 50, progress);
 
     const SIZE inputSize = input.GetSize();

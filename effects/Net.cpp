@@ -6,6 +6,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/Grids.h"
 #include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ForceField.h"
@@ -85,7 +86,7 @@ void CNet::DrawNet(CDC* dc, SIZE canvas, const BYTE* field, SIZE input, int s, P
     if (W <= 0 || H <= 0)
         return;
     // A count below 2 (set in code) would divide by nV - 1.
-    const int nV = Accepted(&CNet::m_iNumVLines);
+    const int nV = std::max(2, BoundedTilesAcross(Accepted(&CNet::m_iNumVLines), input));
     const int nH = std::max(kMinHLines, static_cast<int>(static_cast<long long>(nV) * H / W));
     int a = W / nV;
     if (a <= 1)

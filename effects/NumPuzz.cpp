@@ -66,7 +66,7 @@ bool CNumPuzz::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "Scrambling tiles...");
     const int across = Accepted(&CNumPuzz::m_iNumXTiles);
     const CSquareGrid gridA(start.size, across);
-    const CSquareGrid gridB(start.filter->GetSize(), across);
+    const CSquareGrid gridB(start.filter->GetSize(), across, start.scale);
     int dst[2];
     int src[2];
     gridB.GetTileSizeInts(dst);

@@ -195,7 +195,7 @@ bool COldFilm::Apply(CFilterArgs* args)
         DrawVertScratches(dc, filter.GetSize(), scratches, columns.left, columns.right, s);
     field.Reset();
 
-    const int u = TruncToInt(100.0 * m_DarkBright);
+    const int u = TruncToInt(100.0 * Accepted(&COldFilm::m_DarkBright));
     if (u != 0)
         ShiftBrightness(filter, u, progress);
     SetStatusText("");

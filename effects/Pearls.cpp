@@ -59,7 +59,7 @@ bool CPearls::Apply(CFilterArgs* args)
         const int level = GetAutoMidToneLevel(Accepted(&CPearls::m_iAreaPcent), field.get(), &start.size);
         const SIZE canvasSize = filter.GetSize();
         CPearl pearl;
-        pearl.SetSize(m_PearlSizePcent, &canvasSize, m_iColScheme0, m_iColScheme1, kHighlights);
+        pearl.SetSize(Accepted(&CPearls::m_PearlSizePcent), &canvasSize, m_iColScheme0, m_iColScheme1, kHighlights);
         double range = 255.0 - level;
         if (range <= 0.0)
             range = 1.0;

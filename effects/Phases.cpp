@@ -73,7 +73,7 @@ bool CPhases::Apply(CFilterArgs* args)
     SetStatusText("Phasing...");
     const int across = Accepted(&CPhases::m_iNumXTiles);
     const CSquareGrid sampling(start.size, across);
-    const CSquareGrid drawing(canvas, across);
+    const CSquareGrid drawing(canvas, across, start.scale);
     int tile[2];
     drawing.GetTileSizeInts(tile);
     const int r = (Accepted(&CPhases::m_iPlanetOccuPcent) * tile[0] / 100) / 2;

@@ -65,7 +65,7 @@ bool CPixelDis::Apply(CFilterArgs* args)
     DrawBackground(start.filter, start.input, m_Bkg);
     const int across = Accepted(&CPixelDis::m_iNumXPixels);
     const CSquareGrid cells(start.size, across);
-    const CSquareGrid blocks(start.filter->GetSize(), across);
+    const CSquareGrid blocks(start.filter->GetSize(), across, start.scale);
     int tile[2];
     blocks.GetTileSizeInts(tile);
     const double R = PercentOfDiagonal(Accepted(&CPixelDis::m_RadiusPcent), start.size);

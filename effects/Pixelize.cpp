@@ -26,7 +26,7 @@ bool CPixelize::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "Pixelizing...");
     const int across = Accepted(&CPixelize::m_iNumXTiles);
     const CSquareGrid sampling(start.size, across);
-    const CSquareGrid drawing(start.filter->GetSize(), across);
+    const CSquareGrid drawing(start.filter->GetSize(), across, start.scale);
     CDC* dc = start.filter->m_pDC;
     CPsOp* ps = &args->psOp;
     const unsigned nx = sampling.GetNumXTiles();

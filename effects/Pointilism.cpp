@@ -67,9 +67,9 @@ bool CPointism::Apply(CFilterArgs* args)
         return false;
     SetPercent(start.progress, 0, 10, 100, "Setting up the easel...");
     DrawBackground(start.filter, start.input, m_Bkg);
-    if (m_iFillDotDen > 0)
+    if (Accepted(&CPointism::m_iFillDotDen) > 0)
         PaintFillDots(start.filter, start.input, start.scale, start.progress);
-    if (m_iLineDotDen > 0 && !bAbort) {
+    if (Accepted(&CPointism::m_iLineDotDen) > 0 && !bAbort) {
         const PooledField field(CreateForceField(start.input, &args->m_HsvColor));
         if (!field)
             return false;
@@ -102,7 +102,7 @@ void CPointism::PaintFillDots(CDADC* filter, const CDADC* input, int scale, Prog
         const int x = RandomIntBetween(1, mx);
         const int y = RandomIntBetween(1, my);
         const COLORREF nearest = FindNearestPaletteColor(m_Palette, kPaletteSize, input->m_pDC->GetPixel(x, y) & 0xFFFFFF);
-        const COLORREF colour = RandomColorVariation(nearest, m_ColorVar);
+        const COLORREF colour = RandomColorVariation(nearest, Accepted(&CPointism::m_ColorVar));
         CBrush brush(colour);
         CBrush* old = dc->SelectObject(&brush);
         dc->Ellipse(x * scale - R, y * scale - R, x * scale + R, y * scale + R);
@@ -126,7 +126,7 @@ void CPointism::PaintLineDots(CDADC* filter, const CDADC* input, const BYTE* fie
     const SIZE canvas = filter->GetSize();
     CContourRequest request = MakeContourRequest(kContourPointilism, small.get(), reduced, 16.0, 16.0, filter->m_pDC,
                                                  canvas, scale, progress, 50, 100);
-    request.pointilism.iDotRadius = PercentOfDiagonalInt(m_LineDotRad, canvas);
+    request.pointilism.iDotRadius = PercentOfDiagonalInt(Accepted(&CPointism::m_LineDotRad), canvas);
     // The spacing of the dots is 26 - density points: the density is handed
     // over as it stands, so that 1..25 run from sparse to a dot on every
     // point (doubled, densities above 12 would space the dots wider again).

@@ -104,14 +104,14 @@ bool CPrimitive::Apply(CFilterArgs* args)
     SetPercent(progress, 0, 10, 100);
     DrawSpeckledBackground(*start.filter, field.get(), start.size, m_colBkg, start.scale);
 
-    const int w = PercentOfDiagonalInt(m_NodeWidthPcent, start.size);
-    const int h = PercentOfDiagonalInt(m_NodeWidthPcent / 2.0, start.size);
-    CPrimitiveNoderFunc noder(m_colLine, m_colBkg, w / 2, h / 2, m_eNodeShape, start.scale);
+    const int w = PercentOfDiagonalInt(Accepted(&CPrimitive::m_NodeWidthPcent), start.size);
+    const int h = PercentOfDiagonalInt(Accepted(&CPrimitive::m_NodeWidthPcent) / 2.0, start.size);
+    CPrimitiveNoderFunc noder(m_colLine, m_colBkg, w / 2, h / 2, Accepted(&CPrimitive::m_eNodeShape), start.scale);
     CPrimitiveLinerFunc liner(m_colLine, h);
-    CNodeNetworkParams params = MakeRingNetworkParams(field.get(), start.size, static_cast<unsigned>(m_iAreaPcent),
-                                                      static_cast<unsigned>(m_iNumNodes), 2, progress);
+    CNodeNetworkParams params = MakeRingNetworkParams(field.get(), start.size, static_cast<unsigned>(Accepted(&CPrimitive::m_iAreaPcent)),
+                                                      static_cast<unsigned>(Accepted(&CPrimitive::m_iNumNodes)), 2, progress);
     params.pLiner = &liner;
-    params.pNoder = m_eNodeShape != PRIM_SHAPE_NONE ? &noder : nullptr;
+    params.pNoder = Accepted(&CPrimitive::m_eNodeShape) != PRIM_SHAPE_NONE ? &noder : nullptr;
     params.szStatus[0] = "Insertion...";
     params.szStatus[1] = "Acretion...";
     params.szStatus[2] = "Baking...";

@@ -36,15 +36,15 @@ bool CRadiate::Apply(CFilterArgs* args)
 
     const int cx = size.cx / 2;
     const int cy = size.cy / 2;
-    const double r0 = PercentOfDiagonal(m_InnerRadiusPcent, size);
+    const double r0 = PercentOfDiagonal(Accepted(&CRadiate::m_InnerRadiusPcent), size);
     CDC* dc = start.filter->m_pDC;
     CPen pen;
     CPen* previous = dc->SelectObject(&pen);
-    const int numArcs = m_iNumArcs;
+    const int numArcs = Accepted(&CRadiate::m_iNumArcs);
     for (int i = 0; i < numArcs; ++i) {
         const double R = RandomReal(r0, size.cx);
         const double a0 = RandomReal(0.0, kFullTurn);
-        const double L = DegToRad(m_ArcLength);
+        const double L = DegToRad(Accepted(&CRadiate::m_ArcLength));
         // A negative length (set in code) draws one stroke.
         const int n = std::max(TruncToInt(kHalfTurn * L * R) + 1, 1);
         for (int j = 0; j < n; ++j) {

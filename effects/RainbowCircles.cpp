@@ -46,10 +46,10 @@ COLORREF CRainbowCircles::ShiftColor(COLORREF colour, double d, double hueStep) 
     double hue, sat, val;
     RgbToHsv(GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0, hue, sat, val);
     hue = TurnBack(hue + d * hueStep);
-    const double least = m_SatBoost / 5.0;
+    const double least = Accepted(&CRainbowCircles::m_SatBoost) / 5.0;
     if (least > sat)
         sat = least;
-    sat = std::clamp(sat * m_SatBoost, 0.0, 1.0);
+    sat = std::clamp(sat * Accepted(&CRainbowCircles::m_SatBoost), 0.0, 1.0);
     double r, g, b;
     HsvToRgb(hue, sat, val, r, g, b);
     return RGB(TruncToInt(r * 255), TruncToInt(g * 255), TruncToInt(b * 255));
@@ -63,12 +63,12 @@ bool CRainbowCircles::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 2, 100, "Sun and Rain together...");
     const CDADC& input = *start.input;
     const SIZE size = start.size;
-    const CVec centre = NormToImagePoint(m_Posy, m_Posx, &size);
-    double r1 = PercentOfDiagonal(m_StartRadiusPcent, size);
-    double r2 = PercentOfDiagonal(m_EndRadiusPcent, size);
+    const CVec centre = NormToImagePoint(Accepted(&CRainbowCircles::m_Posy), Accepted(&CRainbowCircles::m_Posx), &size);
+    double r1 = PercentOfDiagonal(Accepted(&CRainbowCircles::m_StartRadiusPcent), size);
+    double r2 = PercentOfDiagonal(Accepted(&CRainbowCircles::m_EndRadiusPcent), size);
     if (r2 < r1)
         std::swap(r1, r2);
-    const double hueStep = m_Frequency / DiagonalLength(size) * 500.0;
+    const double hueStep = Accepted(&CRainbowCircles::m_Frequency) / DiagonalLength(size) * 500.0;
 
     const CBlockCanvas canvas(*start.filter, start.scale);
     PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,

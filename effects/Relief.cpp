@@ -32,7 +32,7 @@ constexpr double kContourStep = 32.0;
 
 void CRelief::KeepHeightsInOrder()
 {
-    int heights[4] = {m_iSeaLevel, m_iHillStart, m_iBarrenStart, m_iSnowLine};
+    int heights[4] = {Accepted(&CRelief::m_iSeaLevel), Accepted(&CRelief::m_iHillStart), Accepted(&CRelief::m_iBarrenStart), m_iSnowLine};
     for (int& h : heights)
         h = std::clamp(h, 0, kMaxHeight);
     std::sort(heights, heights + 4);
@@ -86,7 +86,7 @@ bool CRelief::Apply(CFilterArgs* args)
 
     const int w = start.size.cx;
     const int h = start.size.cy;
-    const int sea = m_iSeaLevel, hill = m_iHillStart, rock = m_iBarrenStart, snow = m_iSnowLine;
+    const int sea = Accepted(&CRelief::m_iSeaLevel), hill = Accepted(&CRelief::m_iHillStart), rock = Accepted(&CRelief::m_iBarrenStart), snow = m_iSnowLine;
     const int mh = rock - (rock - hill) / 2;
     const int mb = (snow - rock) / 2 + rock;
     const int mp = (rock - hill) / 2 + hill;

@@ -43,11 +43,11 @@ bool CReyes::Apply(CFilterArgs* args)
     const int s = start.scale;
     SetPercent(start.progress, 0, 10, 100, "Reying...");
     DrawBackground(start.filter, start.input, m_Bkg);
-    const double R = PercentOfDiagonal(m_RadiusPcent, start.filter->GetSize());
-    const double W = PercentOfDiagonal(m_WidthPcent, start.filter->GetSize());
+    const double R = PercentOfDiagonal(Accepted(&CReyes::m_RadiusPcent), start.filter->GetSize());
+    const double W = PercentOfDiagonal(Accepted(&CReyes::m_WidthPcent), start.filter->GetSize());
     CPsOp* ps = &args->psOp;
     ps->SetLineWidth(W);
-    const int numReyes = m_iNumReyes;
+    const int numReyes = Accepted(&CReyes::m_iNumReyes);
     for (int i = 0; i < numReyes; ++i) {
         const int x = RandomInt(0, start.size.cx - 1);
         const int y = RandomInt(0, start.size.cy - 1);

@@ -76,14 +76,14 @@ bool CRoughSketch::Apply(CFilterArgs* args)
     CDC* dc = start.filter->m_pDC;
     const int strokes0 = Accepted(&CRoughSketch::m_iStrokes0);
     if (strokes0 != 0) {
-        const int t = GetAutoMidToneLevel(static_cast<unsigned>(TruncToInt(100.0 - m_AreaPcent0)), field.get(), &size);
-        DrawPass({true, strokes0, m_iDir0, m_LengthPcent0, m_col0, t, 5, 50}, field.get(), size, start.scale, dc,
+        const int t = GetAutoMidToneLevel(static_cast<unsigned>(TruncToInt(100.0 - Accepted(&CRoughSketch::m_AreaPcent0))), field.get(), &size);
+        DrawPass({true, strokes0, Accepted(&CRoughSketch::m_iDir0), Accepted(&CRoughSketch::m_LengthPcent0), m_col0, t, 5, 50}, field.get(), size, start.scale, dc,
                  &args->psOp, start.progress);
     }
     const int strokes1 = Accepted(&CRoughSketch::m_iStrokes1);
     if (strokes1 != 0) {
-        const int t = GetAutoMidToneLevel(static_cast<unsigned>(TruncToInt(m_AreaPcent1)), field.get(), &size);
-        DrawPass({false, strokes1, m_iDir1, m_LengthPcent1, m_col1, t, 50, 100}, field.get(), size, start.scale,
+        const int t = GetAutoMidToneLevel(static_cast<unsigned>(TruncToInt(Accepted(&CRoughSketch::m_AreaPcent1))), field.get(), &size);
+        DrawPass({false, strokes1, Accepted(&CRoughSketch::m_iDir1), Accepted(&CRoughSketch::m_LengthPcent1), m_col1, t, 50, 100}, field.get(), size, start.scale,
                  dc, &args->psOp, start.progress);
     }
     SetPercent(start.progress, 0, 100, 101, "");

@@ -190,7 +190,7 @@ bool CSpidersWeb::Apply(CFilterArgs* args)
 
     // Radials: from half the diagonal out along each end's direction in to
     // the centre, every point wobbled.
-    const double wobble = PercentOfDiagonal(m_Wobble, size);
+    const double wobble = PercentOfDiagonal(Accepted(&CSpidersWeb::m_Wobble), size);
     const double reach = PercentOfDiagonal(50.0, size);
     const CVec centre(frame.centre.x, frame.centre.y, 0.0);
     for (int q = 0; q < n; ++q) {
@@ -210,7 +210,7 @@ bool CSpidersWeb::Apply(CFilterArgs* args)
     const double diagonal = PercentOfDiagonal(100.0, size);
     const CVec a(frame.a.x, frame.a.y, 0.0), b(frame.b.x, frame.b.y, 0.0);
     for (CVec& p : radials)
-        p.y *= 1.0 + m_Gravity * std::min(p.Dist2D(a), p.Dist2D(b)) / diagonal;
+        p.y *= 1.0 + Accepted(&CSpidersWeb::m_Gravity) * std::min(p.Dist2D(a), p.Dist2D(b)) / diagonal;
 
     SetPercent(progress, 0, 20, 100, "Without sound...");
     const int dewLevel = GetAutoMidToneLevel(Accepted(&CSpidersWeb::m_iAreaPcent), field.get(), &size);

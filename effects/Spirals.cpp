@@ -73,37 +73,37 @@ bool CSpirals::Apply(CFilterArgs* args)
         return false;
 
     CSpiral spiral;
-    const double W = PercentOfDiagonal(m_LineWidthPcen, start.size);
-    const double D = PercentOfDiagonal(m_MaxDiamPcent, start.size);
-    const int n = m_iNumSpirals;
+    const double W = PercentOfDiagonal(Accepted(&CSpirals::m_LineWidthPcen), start.size);
+    const double D = PercentOfDiagonal(Accepted(&CSpirals::m_MaxDiamPcent), start.size);
+    const int n = Accepted(&CSpirals::m_iNumSpirals);
     CDC* dc = start.filter->m_pDC;
     for (int i = 0; i < n; ++i) {
         const int x = RandomInt(0, start.size.cx - 1);
         const int y = RandomInt(0, start.size.cy - 1);
         const double b = GetForceFieldAt(field.get(), x, y, &start.size) / 255.0;
 
-        double angle = DegToRad(m_DegsStartAngle);
-        if (m_eAngleReact == kRandom)
+        double angle = DegToRad(Accepted(&CSpirals::m_DegsStartAngle));
+        if (Accepted(&CSpirals::m_eAngleReact) == kRandom)
             angle = RandomReal(0.0, kFullTurn);
-        else if (m_eAngleReact == kImage)
+        else if (Accepted(&CSpirals::m_eAngleReact) == kImage)
             angle = kFullTurn * b;
 
         double diameter = D;
-        if (m_eDiamReact == kRandom)
+        if (Accepted(&CSpirals::m_eDiamReact) == kRandom)
             diameter = RandomReal(0.0, D);
-        else if (m_eDiamReact == kImage)
+        else if (Accepted(&CSpirals::m_eDiamReact) == kImage)
             diameter = D * b;
 
-        int segments = TruncToInt(m_Len * kMaxSegments / 10);
-        if (m_eLenReact == kRandom)
+        int segments = TruncToInt(Accepted(&CSpirals::m_Len) * kMaxSegments / 10);
+        if (Accepted(&CSpirals::m_eLenReact) == kRandom)
             segments = RandomIntBetween(static_cast<int>(CSpiral::kMinSegments), kMaxSegments);
-        else if (m_eLenReact == kImage)
-            segments = TruncToInt(b * kMaxSegments * m_Len / 10);
+        else if (Accepted(&CSpirals::m_eLenReact) == kImage)
+            segments = TruncToInt(b * kMaxSegments * Accepted(&CSpirals::m_Len) / 10);
 
         COLORREF colour = m_Color;
-        if (m_eColorsReact == kRandom)
+        if (Accepted(&CSpirals::m_eColorsReact) == kRandom)
             colour = RandomColor();
-        else if (m_eColorsReact == kImage)
+        else if (Accepted(&CSpirals::m_eColorsReact) == kImage)
             colour = start.input->m_pDC->GetPixel(x, y);
 
         // Below the fewest segments (a negative count too) the spiral takes the fewest.

@@ -80,9 +80,10 @@ bool CStarDust::Apply(CFilterArgs* args)
     CDADC* filter = start.filter;
     CDC* dc = filter->m_pDC;
     dc->FillSolidRect(0, 0, filter->Width(), filter->Height(), RGB(0, 0, 0));
-    if (m_iBkgEner > 0) {
+    if (Accepted(&CStarDust::m_iBkgEner) > 0) {
         SetStatusText("Background energy...");
-        DrawBackgroundEnergy(filter, start.size, s, m_iBkgEner, m_colBkg, field.get(), start.progress);
+        DrawBackgroundEnergy(filter, start.size, s, Accepted(&CStarDust::m_iBkgEner), m_colBkg, field.get(),
+                             start.progress);
     }
     PlaceStars(stars, start.size, s, field.get(), level, start.progress);
 
@@ -168,7 +169,7 @@ void CStarDust::PlaceStars(std::vector<CStarRec>& stars, SIZE input, int s, cons
     SetStatusText("Gravitas...");
     const int n = Accepted(&CStarDust::m_iNumStars);
     const int D = TruncToInt(DiagonalLength(input));
-    const int M = TruncToInt(D * m_SpikeDiam * s / 200);
+    const int M = TruncToInt(D * Accepted(&CStarDust::m_SpikeDiam) * s / 200);
     const int plain = n - n * Accepted(&CStarDust::m_iSpikedPcent) / 100;
     const int w = input.cx;
     const int h = input.cy;

@@ -1,5 +1,6 @@
 #include "effects/Striations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ApplyStart.h"
@@ -46,7 +47,7 @@ bool CStriations::Apply(CFilterArgs* args)
         gLogger.Log(1, "Create1bppDC failed in CStriations::Apply");
         return false;
     }
-    DrawStriations(mask.get(), canvas, PercentOfDiagonal(m_LengthPcent, canvas), s);
+    DrawStriations(mask.get(), canvas, PercentOfDiagonal(Accepted(&CStriations::m_LengthPcent), canvas), s);
     if (!TransparentBlit(start.filter, design.get(), mask.get()))
         bAbort = 1;  // the blit has said why
     SetPercent(start.progress, 0, 100, 101, "");
@@ -60,12 +61,13 @@ void CStriations::DrawStriations(CDC* mask, SIZE canvas, double L, int s) const
     mask->FillSolidRect(0, 0, W, H, RGB(0, 0, 0));
     CPen pen(PS_SOLID, s, RGB(255, 255, 255));
     CPen* old = mask->SelectObject(&pen);
-    const double a0 = DegToRad(m_DegsAngle);
-    for (int i = 0; i < m_iNumLines; ++i) {
+    const double a0 = DegToRad(Accepted(&CStriations::m_DegsAngle));
+    const int numLines = std::clamp(m_iNumLines, 0, kMaxLines);
+    for (int i = 0; i < numLines; ++i) {
         const double y = RandomReal(0.0, H - 1);
         const double x = RandomReal(0.0, W - 1);
-        const double da = RandomReal(-kHalfTurn, kHalfTurn) * m_AngleVar;
-        const double dl = RandomReal(0.0, L) * m_LengthVar;
+        const double da = RandomReal(-kHalfTurn, kHalfTurn) * Accepted(&CStriations::m_AngleVar);
+        const double dl = RandomReal(0.0, L) * Accepted(&CStriations::m_LengthVar);
         const double qx = std::cos(a0 + da) * (L + dl);
         const double qy = std::sin(a0 + da) * (L + dl);
         mask->MoveTo(TruncToInt(x + qx), TruncToInt(y + qy));

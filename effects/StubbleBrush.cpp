@@ -103,7 +103,7 @@ bool CStubbleBrush::Apply(CFilterArgs* args)
 
     const int w = start.size.cx;
     const int h = start.size.cy;
-    const int numStrokes = m_iNumStrokes;
+    const int numStrokes = Accepted(&CStubbleBrush::m_iNumStrokes);
     for (int n = 0; n < numStrokes; ++n) {
         const int x = RandomInt(0, w - 1);
         const int y = RandomInt(0, h - 1);
@@ -121,9 +121,9 @@ void CStubbleBrush::Dab(CDADC& filter, int scale, int x, int y, int D, COLORREF 
     const int d = RandomInt(D, D * 4 / 3);
     const int r = d / 2;
     COLORREF colour = c;
-    if (m_eColSrc == kRandom)
+    if (Accepted(&CStubbleBrush::m_eColSrc) == kRandom)
         colour = RandomColor();
-    else if (m_eColSrc == kFromPalette)
+    else if (Accepted(&CStubbleBrush::m_eColSrc) == kFromPalette)
         colour = FindNearestPaletteColor(m_Colors, kPaletteSize, c);
     const COLORREF f = RandomColorVariation(colour, 0.08);
     const BYTE bgr[3] = {GetBValue(f), GetGValue(f), GetRValue(f)};
@@ -138,7 +138,7 @@ void CStubbleBrush::Dab(CDADC& filter, int scale, int x, int y, int D, COLORREF 
         return r * 101 < threshold;
     };
 
-    if (m_eBrushType == kSquareTip) {
+    if (Accepted(&CStubbleBrush::m_eBrushType) == kSquareTip) {
         for (int i = x - r; i < x + r; ++i)
             for (int j = y - r; j < y + r; ++j)
                 if (painted())

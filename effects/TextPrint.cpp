@@ -79,9 +79,10 @@ bool CTextPrint::Apply(CFilterArgs* args)
     // A count from code outside the range would give no font height.
     const int across = Accepted(&CTextPrint::m_iNumXTiles);
     const CSquareGrid inputGrid(start.size, across);
-    const CSquareGrid filterGrid(filter->GetSize(), across);
+    const CSquareGrid filterGrid(filter->GetSize(), across, start.scale);
+    const int columns = static_cast<int>(inputGrid.GetNumXTiles());
     const int fw = filter->Width();
-    const int height = start.scale == 1 ? fw * 4 / (across * 3) : fw * 3 / (across * 2);
+    const int height = start.scale == 1 ? fw * 4 / (columns * 3) : fw * 3 / (columns * 2);
 
     CDC* dc = filter->m_pDC;
     const CSavedDcState saved(dc);
@@ -97,7 +98,7 @@ bool CTextPrint::Apply(CFilterArgs* args)
     const int rows = static_cast<int>(inputGrid.GetNumYTiles());
     int position = 0;
     for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < across; ++j) {
+        for (int j = 0; j < columns; ++j) {
             const POINT p = inputGrid.GetCellCenterPoint(j, i);
             POINT q = filterGrid.GetCellCenterPoint(j, i);
             q.y -= half;

@@ -80,12 +80,12 @@ bool CUnderGlass::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 5, 100, "...under glass...");
     DrawBackground(&filter, &input, m_Bkg);
 
-    const double centreX = w / 2.0 + w / 2.0 * m_Posy;
-    const double centreY = h / 2.0 - h / 2.0 * m_Posx;
+    const double centreX = w / 2.0 + w / 2.0 * Accepted(&CUnderGlass::m_Posy);
+    const double centreY = h / 2.0 - h / 2.0 * Accepted(&CUnderGlass::m_Posx);
     const double D = std::sqrt(static_cast<double>(static_cast<long long>(w) * w + static_cast<long long>(h) * h));
-    const double R = D * m_DiamPcent / 200.0;
+    const double R = D * Accepted(&CUnderGlass::m_DiamPcent) / 200.0;
     const double k = m_DistortionPcent / 100.0;
-    const TintTable tint(m_GlassFracPcent / 100.0, m_colGlass);
+    const TintTable tint(Accepted(&CUnderGlass::m_GlassFracPcent) / 100.0, m_colGlass);
     static constexpr BYTE kWhite[3] = {255, 255, 255};
 
     // A lens of no size has nothing inside (and no centre to divide by).
@@ -127,16 +127,16 @@ bool CUnderGlass::Apply(CFilterArgs* args)
     const int cx = TruncToInt(centreX) * s;
     const int cy = TruncToInt(centreY) * s;
     const SIZE filterSize = filter.GetSize();
-    if (m_FrameSizePcent > 0.0) {
-        const int q = TruncToInt(PercentOfDiagonal(m_DiamPcent, filterSize) / 2.0);
-        const double h2 = PercentOfDiagonal(m_FrameSizePcent, filterSize) / 2.0;
+    if (Accepted(&CUnderGlass::m_FrameSizePcent) > 0.0) {
+        const int q = TruncToInt(PercentOfDiagonal(Accepted(&CUnderGlass::m_DiamPcent), filterSize) / 2.0);
+        const double h2 = PercentOfDiagonal(Accepted(&CUnderGlass::m_FrameSizePcent), filterSize) / 2.0;
         DrawRing(filter.m_pDC, cx, cy, q, TruncToInt(q + h2) - TruncToInt(q - h2), m_colFrame);
     }
-    if (m_HiliteSizePcent > 0.0) {
+    if (Accepted(&CUnderGlass::m_HiliteSizePcent) > 0.0) {
         const double a = DegToRad(135.0);
         const int hx = TruncToInt(cx + std::cos(a) * R * 0.7 * s);
         const int hy = TruncToInt(cy - std::sin(a) * R * 0.7 * s);
-        DrawHighlight(filter.m_pDC, hx, hy, TruncToInt(PercentOfDiagonal(m_HiliteSizePcent, filterSize) / 2.0),
+        DrawHighlight(filter.m_pDC, hx, hy, TruncToInt(PercentOfDiagonal(Accepted(&CUnderGlass::m_HiliteSizePcent), filterSize) / 2.0),
                       m_colHilite);
     }
     SetPercent(start.progress, 0, 10, 101, "");

@@ -42,9 +42,9 @@ bool CVurazud::Apply(CFilterArgs* args)
     const int n = 3 * Accepted(&CVurazud::m_iNumBezPerDrip) + 1;
     std::vector<POINT> points(static_cast<size_t>(n));
     SetStatusText("Drinking smoking and dripping...");
-    const int half = PercentOfDiagonalInt(m_DripLength, size) / 2;
-    const int p = PercentOfDiagonalInt(m_DripWidth, size);
-    const int m = PercentOfDiagonalInt(m_iMargin, size);
+    const int half = PercentOfDiagonalInt(Accepted(&CVurazud::m_DripLength), size) / 2;
+    const int p = PercentOfDiagonalInt(Accepted(&CVurazud::m_DripWidth), size);
+    const int m = PercentOfDiagonalInt(std::clamp(m_iMargin, 0, 100), size);
     // A margin of half the picture or more would empty the range the drips
     // fall in: it shrinks to leave at least the middle row and column.
     const int mx = std::min(m, (size.cx - 1) / 2);
@@ -53,7 +53,7 @@ bool CVurazud::Apply(CFilterArgs* args)
     CDC* dc = start.filter->m_pDC;
     CPen pen;
     CPen* previous = dc->SelectObject(&pen);
-    const int numDrips = m_NumDrips;
+    const int numDrips = Accepted(&CVurazud::m_NumDrips);
     for (int i = 0; i < numDrips; ++i) {
         const int x = RandomInt(mx, size.cx - mx - 1);
         const int y = RandomInt(my, size.cy - my - 1);

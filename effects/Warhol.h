@@ -43,7 +43,7 @@ public:
     // tile's inks by the hand's strength.
     void PaintTiles(CFilterArgs* args, const BYTE* levels);
     // The strength by which each row varies its inks.
-    double HandStrength() const { return (24 - m_iHandStr) / 24.0 * 0.1; }
+    double HandStrength() const { return (24 - Accepted(&CWarhol::m_iHandStr)) / 24.0 * 0.1; }
 
     // Settings; the member names are the keys of the settings lines.
     int m_ixTiles = 3;

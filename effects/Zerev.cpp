@@ -82,11 +82,14 @@ void CZerev::DrawWaveLine(CDC* dc, int y0, const BYTE* field, SIZE input, int s,
     const int w = input.cx;
     if (w <= 0 || input.cy <= 0)
         return;
-    const double A = PercentOfDiagonal(m_AmpliPcent, input);
+    // Amplitudes beyond the range stay sound; only what would overflow is cut.
+    const double A = PercentOfDiagonal(settings_detail::KeepRealInRange(m_AmpliPcent, 0.0, 1000.0), input);
     const int row = std::clamp(y0 / s, 0, static_cast<int>(input.cy) - 1);
     const BYTE* values = field + static_cast<size_t>(row) * w;
+    const double waves = Accepted(&CZerev::m_NumWaves);
+    const double force = Accepted(&CZerev::m_ImageForce);
     for (int x = 0; x < w; ++x) {
-        const double p = x * m_NumWaves * kFullTurn / w + (values[x] / 255.0 - 0.5) * kHalfTurn * m_ImageForce;
+        const double p = x * waves * kFullTurn / w + (values[x] / 255.0 - 0.5) * kHalfTurn * force;
         points[x] = POINT(s * x, y0 + TruncToInt(std::sin(p) * A * s));
     }
     dc->Polyline(points, w);

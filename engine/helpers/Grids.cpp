@@ -6,7 +6,14 @@
 #include "imaging/Logger.h"
 #include "imaging/Utils.h"
 
-CSquareGrid::CSquareGrid(const SIZE& size, int tilesAcross)
+int BoundedTilesAcross(int tilesAcross, const SIZE& picture)
+{
+    if (picture.cy < picture.cx)
+        return tilesAcross;
+    return std::min(tilesAcross, std::max(1, static_cast<int>(picture.cx)));
+}
+
+CSquareGrid::CSquareGrid(const SIZE& size, int tilesAcross, int scale)
 {
     m_iWidth = size.cx;
     m_iHeight = size.cy;
@@ -25,8 +32,10 @@ CSquareGrid::CSquareGrid(const SIZE& size, int tilesAcross)
         gLogger.Log(1, "Too many tiles in square grid constructor (%d)\n", tilesAcross);
         tilesAcross = 2000;
     }
-    m_iNumX = static_cast<unsigned>(tilesAcross);
-    m_iNumY = std::max(1u, m_iNumX * static_cast<unsigned>(m_iHeight) / static_cast<unsigned>(m_iWidth));
+    const int perPixel = std::max(1, scale);
+    const SIZE picture(std::max(1, m_iWidth / perPixel), std::max(1, m_iHeight / perPixel));
+    m_iNumX = static_cast<unsigned>(BoundedTilesAcross(tilesAcross, picture));
+    m_iNumY = std::max(1u, static_cast<unsigned>(static_cast<unsigned long long>(m_iNumX) * m_iHeight / m_iWidth));
     m_dTileWidth = static_cast<double>(m_iWidth) / m_iNumX;
     m_dTileHeight = static_cast<double>(m_iHeight) / m_iNumY;
     m_iTileWidth = std::max(1, TruncToInt(m_dTileWidth));

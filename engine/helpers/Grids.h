@@ -5,6 +5,13 @@
 #include "imaging/Geometry.h"
 #include "platform/sys/WinTypes.h"
 
+// Tiles across a grid of square tiles over the picture gets: on a picture
+// at least as tall as wide no more than its pixels across, so the rows never
+// outnumber its pixels down and a narrow strip gets no more cells than
+// pixels. (A picture wider than tall already has fewer rows than tiles
+// across.)
+int BoundedTilesAcross(int tilesAcross, const SIZE& picture);
+
 // What both grids share.
 class CGrid {
 public:
@@ -22,8 +29,11 @@ protected:
 
 class CSquareGrid : public CGrid {
 public:
-    // tilesAcross is brought into 4..2000; rows follow so tiles stay square.
-    CSquareGrid(const SIZE& size, int tilesAcross);
+    // tilesAcross is brought into 4..2000, then bounded (BoundedTilesAcross);
+    // rows follow so tiles stay square. `scale` is how many canvas pixels
+    // make one picture pixel (2 for a grid over the filter canvas at 2x), so
+    // grids over the picture and over the canvas have the same cells.
+    CSquareGrid(const SIZE& size, int tilesAcross, int scale = 1);
 
     unsigned GetNumXTiles() const { return m_iNumX; }
     unsigned GetNumYTiles() const { return m_iNumY; }

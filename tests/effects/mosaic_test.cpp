@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "effects/Mosaic.h"
@@ -97,14 +98,19 @@ TEST_F(MosaicTest, RingsCoverTheCanvasAroundACentreStone)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
-TEST_F(MosaicTest, AGeometryOutsideTheTableDrawsOnlyTheFloorAndFails)
+TEST_F(MosaicTest, AGeometryOutsideTheTableIsReadAsTheNearestOne)
 {
     const CDADC stone(30, 20, kStone);
-    CMosaic mosaic = PlainMosaic(5, 8.0);
-    const AppliedEffect applied(mosaic, stone, 1);
-    EXPECT_FALSE(applied.ok);
+    CMosaic outside = PlainMosaic(5, 8.0);
+    CMosaic nearest = PlainMosaic(MOSAIC_RECT_AND_CIRCLE, 8.0);
+    SeedRandom(3);
+    const AppliedEffect applied(outside, stone, 1);
+    SeedRandom(3);
+    const AppliedEffect expected(nearest, stone, 1);
+    EXPECT_TRUE(applied.ok);
     EXPECT_EQ(bAbort, 0);
-    EXPECT_EQ(CountColour(applied.filter, kFloor), 600);
+    EXPECT_TRUE(std::equal(applied.filter.pBits, applied.filter.pBits + applied.filter.m_iImageSize,
+                           expected.filter.pBits));
 }
 
 TEST_F(MosaicTest, GridTilesInsideTheCircleAreLeftOutOrPushedClear)

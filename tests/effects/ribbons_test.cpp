@@ -17,8 +17,8 @@ const bool gPinned = PinReferencePicture(CRibbons::kType, 0xa817cf59bccbb683, 0x
 
 class RibbonsTest : public ::testing::Test {
 protected:
-    // Ribbons draws random band widths: a seed of its own keeps these
-    // pictures independent of the tests that ran before.
+    // The bands' colours vary with the generator: start it where a fresh
+    // thread starts, whatever tests ran before.
     RibbonsTest()
     {
         bAbort = 0;
