@@ -62,15 +62,16 @@ bool CFleaves::Apply(CFilterArgs* args)
     if (!field)
         return false;
     SetPercent(start.progress, 0, 10, 100);
-    const int t = GetAutoMidToneLevel(static_cast<unsigned>(m_iAreaPcent), field.get(), &size);
+    const int t = GetAutoMidToneLevel(static_cast<unsigned>(Accepted(&CFleaves::m_iAreaPcent)), field.get(), &size);
     SetStatusText("Background...");
     DrawBackground(start.filter, start.input, m_Bkg);
     SetStatusText("Falling...");
 
-    const double L = PercentOfDiagonal(m_LeafSizePcent, start.filter->GetSize());
-    int shape = m_iLeafShapeScheme == kOrdinary ? 0 : 1;
+    const double L = PercentOfDiagonal(Accepted(&CFleaves::m_LeafSizePcent), start.filter->GetSize());
+    const int shapeScheme = Accepted(&CFleaves::m_iLeafShapeScheme);
+    int shape = shapeScheme == kOrdinary ? 0 : 1;
     const double base = RandomReal(0.0, kHalfTurn);
-    const int numLeaves = m_iNumFleaves;
+    const int numLeaves = Accepted(&CFleaves::m_iNumFleaves);
     // With piling a point below the level draws nothing; a picture with
     // (almost) no point at the level would never get its leaves.
     long long missesLeft = static_cast<long long>(std::max(numLeaves, 1)) * kMissesPerLeaf;
@@ -84,7 +85,7 @@ bool CFleaves::Apply(CFilterArgs* args)
                 break;
             continue;
         }
-        if (m_iLeafShapeScheme == kMixed)
+        if (shapeScheme == kMixed)
             shape = RandomBool() ? 0 : 1;
         CLeafShape leaf(0.025, shape);
         const double sx = RandomReal(0.9, 1.1);
@@ -93,7 +94,8 @@ bool CFleaves::Apply(CFilterArgs* args)
         const CVec scale(f * sx, f * sy, 0.0);
         const CVec position(a * x, a * y, 0.0);
         const double mix = m_bShading ? v / 255.0 : RandomReal(0.0, 1.0);
-        leaf.SetColors(mix, m_iColScheme1, m_iColScheme2, m_ColorWobble);
+        leaf.SetColors(mix, Accepted(&CFleaves::m_iColScheme1), Accepted(&CFleaves::m_iColScheme2),
+                       Accepted(&CFleaves::m_ColorWobble));
         const double angle = m_bAngling ? v * (kHalfTurn / 2.0) / 255.0 + base + RandomReal(-kHalfTurn / 9.0, kHalfTurn / 9.0)
                                         : RandomReal(-kHalfTurn, kHalfTurn);
         leaf.Draw(start.filter->m_pDC, &args->psOp, &scale, angle, &position, a);

@@ -15,7 +15,10 @@ TEST(SquareGrid, TilesStaySquareAndCountsAreClamped)
     } cases[] = {
         {SIZE(640, 480), 40, 40, 30, 16, 16, nullptr},
         {SIZE(640, 480), 2, 4, 3, 160, 160, "Too few tiles in square grid constructor (2)\n"},
-        {SIZE(100, 1000), 5000, 2000, 20000, 1, 1, "Too many tiles in square grid constructor (5000)\n"},
+        {SIZE(100, 1000), 5000, 100, 1000, 1, 1, "Too many tiles in square grid constructor (5000)\n"},
+        // A tall strip gets no more tiles across than pixels, so no more rows
+        // than pixels down.
+        {SIZE(3, 1000), 40, 3, 1000, 1, 1, nullptr},
         {SIZE(0, 50), 4, 4, 20, 2, 2, "Bad x size in square grid constructor (0)\n"},
     };
     for (const auto& c : cases) {
