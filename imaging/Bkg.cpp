@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/Bands.h"
 #include "imaging/BkgRows.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
@@ -116,11 +117,16 @@ void CBkg::DrawIntoDC(CDC* dc, const RECT* rect) const
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(rect);
     const CGradedRows rows(*this, geom, *rect, *dc);
-    // The rings can be stopped, between bands of rows.
+    // Rows are painted in bands on every core; the rings can be stopped,
+    // between runs of 16 rows.
     const bool stoppable = geom == kCircular || geom == kElliptical;
-    constexpr int kBandRows = 16;
-    for (int y = rows.FirstRow(); y < rows.EndRow() && !(stoppable && bAbort); y += kBandRows)
-        rows.PaintRows(y, std::min(y + kBandRows, rows.EndRow()));
+    constexpr int kStopRows = 16;
+    const int top = rows.FirstRow();
+    RunInBands(rows.EndRow() - top, [&](int bandFirst, int bandEnd) {
+        const int end = top + bandEnd;
+        for (int y = top + bandFirst; y < end && !(stoppable && bAbort); y += kStopRows)
+            rows.PaintRows(y, std::min(y + kStopRows, end));
+    });
     dc->RestoreDC(saved);
 }
 
