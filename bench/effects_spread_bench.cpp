@@ -62,7 +62,7 @@ std::string Alnum(const char* name)
     return out;
 }
 
-// Renders the spec on a copy of the photo of that size at 2x, with the
+// Renders the filter spec on a copy of the photo of that size at 2x, with the
 // final mix when asked; false when the effect fails.
 class CRenderBench {
 public:

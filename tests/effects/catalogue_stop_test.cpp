@@ -92,7 +92,7 @@ Rendering WarmRender(const CFilSpec& spec, SIZE size)
     return Render(spec, size);
 }
 
-// Applies a copy of the spec to a picture of the size, as the worker does;
+// Applies a copy of the filter spec to a picture of the size, as the worker does;
 // when `stopAfter` is given, another thread raises the stop that long
 // after Apply starts.
 Rendering Render(const CFilSpec& original, SIZE size, const Clock::duration* stopAfter)

@@ -48,7 +48,7 @@ struct Checksums {
     bool operator==(const Checksums&) const = default;
 };
 
-// Applies a copy of the spec and mixes, as the worker does, with the pool
+// Applies a copy of the filter spec and mixes, as the worker does, with the pool
 // holding the given number of threads.
 Checksums RenderWith(int threads, const CFilSpec& original, int scale)
 {
