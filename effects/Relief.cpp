@@ -86,7 +86,8 @@ bool CRelief::Apply(CFilterArgs* args)
 
     const int w = start.size.cx;
     const int h = start.size.cy;
-    const int sea = Accepted(&CRelief::m_iSeaLevel), hill = Accepted(&CRelief::m_iHillStart), rock = Accepted(&CRelief::m_iBarrenStart), snow = m_iSnowLine;
+    const int sea = Accepted(&CRelief::m_iSeaLevel), hill = Accepted(&CRelief::m_iHillStart), rock = Accepted(&CRelief::m_iBarrenStart),
+              snow = Accepted(&CRelief::m_iSnowLine);
     const int mh = rock - (rock - hill) / 2;
     const int mb = (snow - rock) / 2 + rock;
     const int mp = (rock - hill) / 2 + hill;
