@@ -5,38 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/EffectTable.h"
 #include "engine/Filter.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/ForceField.h"
 #include "imaging/DadcPool.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Progress.h"
+#include "support/BuiltEffects.h"
 #include "support/TestSupport.h"
-
-inline std::vector<int> BuiltEffectTypes()
-{
-    std::vector<int> types;
-    for (int type = 0; type < kNumEffects; ++type)
-        if (IsFilterClassRegistered(type))
-            types.push_back(type);
-    return types;
-}
-
-// The effect's name without blanks or punctuation, and its type.
-inline std::string EffectTestName(const ::testing::TestParamInfo<int>& info)
-{
-    std::string name;
-    for (const char* c = GetFilterNameFromType(info.param); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name + "_" + std::to_string(info.param);
-}
 
 inline std::unique_ptr<CFilter> MakeDefaultEffect(int type)
 {
