@@ -22,6 +22,7 @@
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
 #include "support/PhotoLike.h"
+#include "support/EffectCatalogueSupport.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -29,24 +30,6 @@ namespace {
 
 constexpr int kSeed = 4242;
 const SIZE kPictureSize(48, 36);
-
-std::vector<int> BuiltTypes()
-{
-    std::vector<int> types;
-    for (int type = 0; type < kNumEffects; ++type)
-        if (IsFilterClassRegistered(type))
-            types.push_back(type);
-    return types;
-}
-
-std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
-{
-    std::string name;
-    for (const char* c = GetFilterNameFromType(info.param); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name + "_" + std::to_string(info.param);
-}
 
 // A filter spec of the type with random settings and mix from the seed.
 CFilSpec MakeSpec(int type, SIZE imageSize)
@@ -138,24 +121,8 @@ std::string OptionalLines(CFilter& effect)
 
 bool IsScalar(const SettingInfo& info) { return info.kind == SettingKind::Int || info.kind == SettingKind::Real; }
 
-class EffectCatalogue : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        bAbort = 0;
-        canvasesBefore = GetDadcPool().CountInUse();
-        fieldsBefore = GetForceFieldPool().CountInUse();
-    }
-    void TearDown() override
-    {
-        bAbort = 0;
-        EXPECT_EQ(GetDadcPool().CountInUse(), canvasesBefore) << "a pooled canvas was not given back";
-        EXPECT_EQ(GetForceFieldPool().CountInUse(), fieldsBefore) << "a force field was not given back";
-    }
-    MessageRecorder boxes;
-    int canvasesBefore = 0;
-    int fieldsBefore = 0;
-};
+// Every pooled canvas and force field taken is given back.
+class EffectCatalogue : public EachEffect {};
 
 }  // namespace
 
@@ -358,7 +325,7 @@ TEST_P(EffectCatalogue, PictureAtDefaultsMatchesItsReference)
     EXPECT_EQ(pin->second.at2x, at2x) << "the picture at 2x changed: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, EffectCatalogue, ::testing::ValuesIn(BuiltTypes()), TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Built, EffectCatalogue, ::testing::ValuesIn(BuiltEffectTypes()), EffectTestName);
 
 TEST(EffectFactory, EveryCatalogueRowHasAClassThatMatchesIt)
 {
