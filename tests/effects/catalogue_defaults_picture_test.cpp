@@ -21,6 +21,7 @@
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 #include "imaging/Utils.h"
+#include "support/BuiltEffects.h"
 #include "support/DxfShapeFiles.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
@@ -32,24 +33,6 @@ constexpr int kSeed = 4242;
 // The least standard deviation, in levels of 0..255, of the picture's most
 // varied channel.
 constexpr double kMinSpread = 2.0;
-
-std::vector<int> BuiltTypes()
-{
-    std::vector<int> types;
-    for (int type = 0; type < kNumEffects; ++type)
-        if (IsFilterClassRegistered(type))
-            types.push_back(type);
-    return types;
-}
-
-std::string TestNameOf(const ::testing::TestParamInfo<int>& info)
-{
-    std::string name;
-    for (const char* c = GetFilterNameFromType(info.param); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name + "_" + std::to_string(info.param);
-}
 
 struct PictureFacts {
     size_t colours = 0;
@@ -130,4 +113,4 @@ TEST_P(CatalogueDefaultsPicture, ShowsMoreThanOnePlainColourAtEveryScale)
     EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, CatalogueDefaultsPicture, ::testing::ValuesIn(BuiltTypes()), TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Built, CatalogueDefaultsPicture, ::testing::ValuesIn(BuiltEffectTypes()), EffectTestName);
