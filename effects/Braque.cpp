@@ -1,6 +1,7 @@
 #include "effects/Braque.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/ApplyStart.h"
@@ -8,33 +9,20 @@
 #include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ColorVariation.h"
-#include "engine/helpers/MaskBlits.h"
+#include "engine/helpers/PixelRows.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
+#include "imaging/DadcParts.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Polygon.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "imaging/VicImage.h"
+#include "platform/gdi/PolygonScan.h"
 
 namespace {
 
 const CFilterRegistrar<CBraque> gRegistrar;
-
-using Canvas = std::unique_ptr<CDADC>;
-
-// A canvas of the size, or null when it cannot be had.
-Canvas NewCanvas(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return nullptr;
-    Canvas canvas(new CDADC(SIZE(width, height)));
-    return canvas->IsValid() ? std::move(canvas) : nullptr;
-}
-
-Canvas Owned(CDADC* canvas)
-{
-    Canvas owned(canvas);
-    return owned && owned->IsValid() ? std::move(owned) : nullptr;
-}
 
 int Vertices(const CPolygon& poly, POINT* out, int dx = 0, int dy = 0)
 {
@@ -46,49 +34,172 @@ int Vertices(const CPolygon& poly, POINT* out, int dx = 0, int dy = 0)
     return n;
 }
 
-// Bright just inside the polygon's edge, fading to black inwards over depth
-// S; all black when S is 1 or less.
-Canvas MakeGlowMask(const CPolygon& g, int width, int height, int S, int A)
+// Pixel memory kept for every quad of a render, grown to the largest: the
+// quads' sizes vary, and a new canvas per quad costs more in page faults
+// than the quad's drawing.
+class CScratchSurface {
+public:
+    // A 24-bit surface of the size; its pixels are left as they were.
+    DibSurface Take(int width, int height)
+    {
+        const int stride = (3 * width + 3) & ~3;
+        const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+        if (m_Bytes.size() < bytes)
+            m_Bytes.resize(bytes);
+        return DibSurface{m_Bytes.data(), width, height, stride};
+    }
+
+private:
+    std::vector<BYTE> m_Bytes;
+};
+
+// What a BitBlt of the source's block at (x0, y0) onto a new black canvas
+// leaves: the source's pixels, black where the block lies off the source.
+void CopyPatch(const CDADC& source, int x0, int y0, const DibSurface& patch)
 {
-    Canvas mask = NewCanvas(width, height);
-    if (!mask || S <= 1)
-        return mask;
-    CDC* dc = mask->m_pDC;
-    CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
-    CPen* oldPen = nullptr;
+    const int left = std::clamp(-x0, 0, patch.width);
+    const int right = std::clamp(source.Width() - x0, left, patch.width);
+    RunInBands(patch.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            BYTE* out = patch.Row(y);
+            const int sy = y0 + y;
+            std::memset(out, 0, 3 * static_cast<size_t>(patch.width));
+            if (sy >= 0 && sy < source.Height() && left < right)
+                std::memcpy(out + 3 * left, source.Row(sy) + 3 * (x0 + left), 3 * static_cast<size_t>(right - left));
+        }
+    });
+}
+
+// The inner glow: the polygon shrunk by 4 before each ring, ring k (every
+// fourth pixel of the depth S) stroked with a pen 4 A wide in grey
+// (S - k - 1) * 255 / (S - 1), each ring over the ones before; then the last
+// ring's polygon filled black. No rings when S is 1 or less.
+struct GlowRings {
+    int vertices = 0;
+    std::vector<POINT> corners;  // ring after ring
+    std::vector<BYTE> greys;
+    double halfWidth = 0;
+
+    int Count() const { return static_cast<int>(greys.size()); }
+    const POINT* Ring(int k) const { return corners.data() + static_cast<size_t>(k) * vertices; }
+};
+
+GlowRings MakeGlowRings(const CPolygon& g, int S, int A)
+{
+    GlowRings rings;
+    rings.vertices = static_cast<int>(g.GetNumVertices());
+    rings.halfWidth = 4 * A / 2.0;
+    if (S <= 1)
+        return rings;
     CPolygon p = g;
     POINT pts[kMaxPolygonVertices];
     for (int k = 0; k < S && !bAbort; k += 4) {
         p.Shrink(4);
-        const int grey = (S - k - 1) * 255 / (S - 1);
-        CPen pen(PS_SOLID, 4 * A, RGB(grey, grey, grey));
-        CPen* previous = dc->SelectObject(&pen);
-        if (!oldPen)
-            oldPen = previous;
-        dc->Polygon(pts, Vertices(p, pts));
-        dc->SelectObject(oldPen);
+        rings.greys.push_back(static_cast<BYTE>((S - k - 1) * 255 / (S - 1)));
+        rings.corners.insert(rings.corners.end(), pts, pts + Vertices(p, pts));
     }
-    CGdiObject* nullPen = dc->SelectStockObject(NULL_PEN);
-    dc->SelectStockObject(BLACK_BRUSH);
-    dc->Polygon(pts, Vertices(p, pts));
-    dc->SelectObject(nullPen);
-    dc->SelectObject(oldBrush);
-    return mask;
+    return rings;
 }
 
-// White inside the polygon, black on its edge and outside.
-Canvas MakeFillMask(const CPolygon& g, int width, int height)
+gdi::PointD ToReal(POINT p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+// Writes rows first .. end - 1 of a grey mask (one byte a pixel, width a
+// row) as the canvas drawing of the rings would leave its red channel.
+void PaintGlowRows(const GlowRings& rings, int width, int first, int end, BYTE* mask)
 {
-    Canvas mask = NewCanvas(width, height);
-    if (!mask)
-        return mask;
-    CDC* dc = mask->m_pDC;
-    CGdiObject* oldBrush = dc->SelectStockObject(WHITE_BRUSH);
-    POINT pts[kMaxPolygonVertices];
-    dc->Polygon(pts, Vertices(g, pts));
-    dc->SelectObject(oldBrush);
-    return mask;
+    std::memset(mask + static_cast<size_t>(first) * width, 0, static_cast<size_t>(end - first) * width);
+    if (rings.Count() == 0)
+        return;
+    const gdi::Window window{0, first, width, end};
+    auto paint = [&](gdi::Int64 y, gdi::Int64 x0, gdi::Int64 x1, BYTE grey) {
+        std::memset(mask + y * width + x0, grey, static_cast<size_t>(x1 - x0));
+    };
+    gdi::SpanList spans;
+    const int n = rings.vertices;
+    for (int k = 0; k < rings.Count(); ++k) {
+        const POINT* ring = rings.Ring(k);
+        spans.clear();
+        for (int i = 0; i < n; ++i) {
+            const POINT a = ring[i], b = ring[(i + 1) % n];
+            if (a != b)
+                gdi::ScanCapsule(ToReal(a), ToReal(b), rings.halfWidth, window, spans);
+        }
+        for (const gdi::RowSpan& s : spans)
+            paint(s.y, s.x0, s.x1, rings.greys[static_cast<size_t>(k)]);
+    }
+    gdi::ScanPolygonRows(rings.Ring(rings.Count() - 1), n, gdi::kAlternate, window,
+                         [&](gdi::Int64 y, gdi::Int64 x0, gdi::Int64 x1) { paint(y, x0, x1, 0); });
 }
+
+// Rows first .. end - 1 of the fill mask: 255 inside the polygon, 0 on its
+// one-pixel outline and outside (a white-brushed polygon with the black
+// pen, as a new canvas draws it).
+void PaintFillRows(const POINT* pts, int n, int width, int first, int end, BYTE* mask)
+{
+    std::memset(mask + static_cast<size_t>(first) * width, 0, static_cast<size_t>(end - first) * width);
+    const gdi::Window window{0, first, width, end};
+    gdi::ScanPolygonRows(pts, n, gdi::kAlternate, window, [&](gdi::Int64 y, gdi::Int64 x0, gdi::Int64 x1) {
+        std::memset(mask + y * width + x0, 255, static_cast<size_t>(x1 - x0));
+    });
+    gdi::SpanList outline;
+    for (int i = 0; i < n; ++i)
+        gdi::ScanCosmeticLine(pts[i], pts[(i + 1) % n], window, outline);
+    for (const gdi::RowSpan& s : outline)
+        std::memset(mask + s.y * width + s.x0, 0, static_cast<size_t>(s.x1 - s.x0));
+}
+
+// The columns [lo, hi) of a mask row outside which it is 0; lo == hi when
+// all of it is.
+void NonZeroColumns(const BYTE* row, int width, int& lo, int& hi)
+{
+    lo = 0;
+    while (lo < width && !row[lo])
+        ++lo;
+    hi = width;
+    while (hi > lo && !row[hi - 1])
+        --hi;
+}
+
+// One turned patch onto the filter, with (dx, dy) its top-left corner
+// there: inside the fill mask the patch, tinted towards the shade through
+// the glow mask; the filter elsewhere. Rows of the patch in bands.
+struct PatchBlend {
+    const DibSurface& turned;
+    const BYTE* glow;
+    const BYTE* fill;
+    const CRowTint& tint;
+    CDADC& filter;
+    int dx;
+    int dy;
+
+    void Rows(int first, int end) const
+    {
+        const int width = turned.width;
+        std::vector<BYTE> lit(3 * static_cast<size_t>(width)), toned(3 * static_cast<size_t>(width));
+        for (int y = first; y < end; ++y) {
+            const BYTE* mask = fill + static_cast<size_t>(y) * width;
+            int lo, hi;
+            NonZeroColumns(mask, width, lo, hi);
+            const int fy = dy + y;
+            const int left = std::max(dx + lo, 0), right = std::min(dx + hi, filter.Width());
+            if (fy < 0 || fy >= filter.Height() || left >= right)
+                continue;
+            const size_t bytes = 3 * static_cast<size_t>(hi - lo);
+            std::memcpy(lit.data(), turned.Row(y) + 3 * lo, bytes);
+            std::memcpy(toned.data(), lit.data(), bytes);
+            tint.Apply(toned.data(), hi - lo);
+            BlendRowThroughMask(lit.data(), toned.data(), glow + static_cast<size_t>(y) * width + lo, hi - lo);
+            BYTE* out = filter.Row(fy);
+            auto blend = [&](int a, int b) {
+                BlendRowThroughMask(out + 3 * a, lit.data() + 3 * (a - dx - lo), mask + (a - dx), b - a);
+            };
+            if (filter.m_pDC)
+                filter.m_pDC->GetClipArea().ForEachSpan(fy, left, right, blend);
+            else
+                blend(left, right);
+        }
+    }
+};
 
 }  // namespace
 
@@ -171,6 +282,8 @@ bool CBraque::Apply(CFilterArgs* args)
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
     const double V = m_ColorWobblePcent / 100;
     const int n = static_cast<int>(quads.size());
+    CScratchSurface patchMemory, turnedMemory;
+    std::vector<BYTE> glow, fill;
     for (int i = 0; i < n && source && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
@@ -179,14 +292,18 @@ bool CBraque::Apply(CFilterArgs* args)
         const int x0 = static_cast<int>(q.GetMin(0));
         const int y0 = static_cast<int>(q.GetMin(1));
         const double angle = RandomReal(-40, 40);
-        const COLORREF fill = RandomColorVariation(m_BaseColor, V);
-        // The quad is left out when one of its canvases cannot be had.
-        Canvas patch = NewCanvas(sw + 1, sh + 1);
-        if (patch)
-            patch->m_pDC->BitBlt(0, 0, sw + 1, sh + 1, source->m_pDC, x0, y0, SRCCOPY);
-        Canvas turned = patch ? Owned(RotateDADC(patch.get(), angle, fill)) : nullptr;
-        const int ew = turned ? turned->Width() : 0;
-        const int eh = turned ? turned->Height() : 0;
+        const COLORREF fillColour = RandomColorVariation(m_BaseColor, V);
+        // The quad is left out when its patch cannot be turned.
+        const SIZE turnedSize = RotatedCanvasSize(sw + 1, sh + 1, angle);
+        bool turned = IsImageSizeAllowed(sw + 1, sh + 1) && IsImageSizeAllowed(turnedSize.cx, turnedSize.cy);
+        const DibSurface patch = turned ? patchMemory.Take(sw + 1, sh + 1) : DibSurface{};
+        const DibSurface turnedPatch = turned ? turnedMemory.Take(turnedSize.cx, turnedSize.cy) : DibSurface{};
+        if (turned) {
+            CopyPatch(*source, x0, y0, patch);
+            turned = RotateIntoSurface(patch, angle, fillColour, turnedPatch);
+        }
+        const int ew = turned ? turnedPatch.width : 0;
+        const int eh = turned ? turnedPatch.height : 0;
 
         CPolygon g = q;
         g.RotateAboutCenter(-DegToRad(angle));
@@ -197,26 +314,29 @@ bool CBraque::Apply(CFilterArgs* args)
         // each takes a good part of a second.
         if (bAbort)
             break;
-        Canvas glow = turned ? MakeGlowMask(g, ew, eh, S, A) : nullptr;
+        const GlowRings rings = turned ? MakeGlowRings(g, S, A) : GlowRings{};
         SetPercent(start.progress, 10, 100, i * 100 / n, "Braque's inner glow...");
         if (bAbort)
             break;
         const COLORREF shade = RandomColorVariation(m_BaseColor, V);
-        Canvas lit = glow ? std::make_unique<CDADC>(*turned) : nullptr;
-        if (lit && !lit->IsValid())
-            lit.reset();
         const int dx = x0 - (ew - (sw + 1)) / 2;
         const int dy = y0 - (eh - (sh + 1)) / 2;
-        if (lit) {
-            turned->Tint(&shade, m_ShadeStrength);
-            DoAlphaTransparentBlitAtOrigin(lit.get(), turned.get(), glow.get(), nullptr, 0, 0);
+        if (turned) {
+            const size_t pixels = static_cast<size_t>(ew) * static_cast<size_t>(eh);
+            glow.resize(std::max(glow.size(), pixels));
+            fill.resize(std::max(fill.size(), pixels));
+            POINT corners[kMaxPolygonVertices];
+            const int count = Vertices(g, corners);
+            const CRowTint tint(shade, m_ShadeStrength);
+            const PatchBlend blend{turnedPatch, glow.data(), fill.data(), tint, *filter, dx, dy};
+            RunInBands(eh, [&](int first, int end) {
+                PaintGlowRows(rings, ew, first, end, glow.data());
+                PaintFillRows(corners, count, ew, first, end, fill.data());
+                blend.Rows(first, end);
+            });
             SetPercent(start.progress, 10, 100, i * 100 / n, "George's transparency...");
-            if (bAbort)
-                break;
-            if (Canvas fillMask = MakeFillMask(g, ew, eh))
-                DoAlphaTransparentBlit(filter, lit.get(), fillMask.get(), dx, dy, nullptr, 0, 0);
         }
-        if (lit && m_LineWidthPcent > 0) {
+        if (turned && m_LineWidthPcent > 0) {
             CPen pen(PS_SOLID, static_cast<int>(PercentOfDiagonal(m_LineWidthPcent, filterSize)), shade);
             CPen* oldPen = filter->m_pDC->SelectObject(&pen);
             POINT outline[kMaxPolygonVertices + 1];

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "imaging/Bands.h"
 #include "imaging/DADC.h"
+#include "imaging/DadcParts.h"
 #include "imaging/Geometry.h"
 #include "imaging/ImageCodecs.h"
 #include "imaging/Logger.h"
@@ -101,25 +103,34 @@ void CDADC::MakeGray()
     ForEachPixel(*this, [](BYTE* p) { p[0] = p[1] = p[2] = static_cast<BYTE>(Grey(p)); });
 }
 
-void CDADC::Tint(const COLORREF* colour, double mix)
+CRowTint::CRowTint(COLORREF colour, double mix)
 {
-    if (!colour)
-        return;
-    const int tint[3] = {GetBValue(*colour), GetGValue(*colour), GetRValue(*colour)};
-    // Both terms of mix * (grey * tint / 255) + (1 - mix) * channel take 256
-    // values each: from tables, a pixel costs lookups and the same sums.
-    std::array<std::array<double, 3>, 256> toned;
-    std::array<double, 256> kept;
+    const int tint[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
     for (int i = 0; i < 256; ++i) {
         for (int k = 0; k < 3; ++k)
-            toned[static_cast<size_t>(i)][static_cast<size_t>(k)] = mix * (i * tint[k] / 255);
-        kept[static_cast<size_t>(i)] = (1.0 - mix) * i;
+            m_Toned[i][k] = mix * (i * tint[k] / 255);
+        m_Kept[i] = (1.0 - mix) * i;
     }
-    ForEachPixel(*this, [&](BYTE* p) {
-        const std::array<double, 3>& t = toned[static_cast<size_t>(Grey(p))];
-        p[0] = ToByte(t[0] + kept[p[0]]);
-        p[1] = ToByte(t[1] + kept[p[1]]);
-        p[2] = ToByte(t[2] + kept[p[2]]);
+}
+
+void CRowTint::Apply(BYTE* p, int count) const
+{
+    for (int x = 0; x < count; ++x, p += 3) {
+        const double* t = m_Toned[Grey(p)];
+        p[0] = ToByte(t[0] + m_Kept[p[0]]);
+        p[1] = ToByte(t[1] + m_Kept[p[1]]);
+        p[2] = ToByte(t[2] + m_Kept[p[2]]);
+    }
+}
+
+void CDADC::Tint(const COLORREF* colour, double mix)
+{
+    if (!colour || !IsValid())
+        return;
+    const CRowTint tint(*colour, mix);
+    RunInBands(Height(), [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            tint.Apply(Row(y), Width());
     });
 }
 
@@ -183,32 +194,49 @@ void MirrorToThreeQuarters(CDC* dc, const SIZE* size, int overlap)
         gLogger.LogLastError(1, "MirrorToThreeQuarters", "LowerHalf mirror failed");
 }
 
+SIZE RotatedCanvasSize(int width, int height, double degrees)
+{
+    const double r = DegToRad(degrees);
+    const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+    return SIZE(std::max(1, TruncToInt(c * width + s * height)), std::max(1, TruncToInt(c * height + s * width)));
+}
+
+bool RotateIntoSurface(const DibSurface& source, double degrees, COLORREF fill, const DibSurface& target)
+{
+    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) {
+        const BYTE bgr[3] = {GetBValue(fill), GetGValue(fill), GetRValue(fill)};
+        RunInBands(target.height, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                BYTE* p = target.Row(y);
+                for (int x = 0; x < target.width; ++x, p += 3)
+                    std::memcpy(p, bgr, 3);
+            }
+        });
+    }
+    return RotateImage(degrees, source, target) == kVicOk;
+}
+
 CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill)
 {
     if (!source || !source->IsValid() || !std::isfinite(degrees)) {
         gLogger.Log(0, "VicFromDADC, allocimage (OldImage) in ResizeImage failed,\nrcode: %d", kVicErrBadArgument);
         return nullptr;
     }
-    const double r = DegToRad(degrees);
-    const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
     const int w = source->Width(), h = source->Height();
-    const std::int64_t newW = std::max(1, TruncToInt(c * w + s * h));
-    const std::int64_t newH = std::max(1, TruncToInt(c * h + s * w));
-    if (!IsImageSizeAllowed(newW, newH)) {
+    const SIZE newSize = RotatedCanvasSize(w, h, degrees);
+    if (!IsImageSizeAllowed(newSize.cx, newSize.cy)) {
         gLogger.Log(0, "VicFromDADC insufficient memory\nTry closing some documents or images");
         return nullptr;
     }
     // Turned straight from canvas to canvas; no library copies are needed.
-    auto* rotated = new CDADC(SIZE(static_cast<LONG>(newW), static_cast<LONG>(newH)));
+    auto* rotated = new CDADC(newSize);
     if (!rotated->IsValid()) {
         delete rotated;
         return nullptr;
     }
-    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270)
-        rotated->m_pDC->FillSolidRect(0, 0, rotated->Width(), rotated->Height(), fill);
     const DibSurface from{source->pBits, w, h, source->GetStride()};
     const DibSurface to{rotated->pBits, rotated->Width(), rotated->Height(), rotated->GetStride()};
-    if (RotateImage(degrees, from, to) != kVicOk) {
+    if (!RotateIntoSurface(from, degrees, fill, to)) {
         delete rotated;
         return nullptr;
     }

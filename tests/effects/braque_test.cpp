@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "effects/Braque.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
+#include "support/PhotoLike.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
@@ -42,5 +45,37 @@ TEST(Braque, TurnedPatchesFitTheirTurnedQuadsExactly)
             }
         EXPECT_LT(purple, 4 * scale);
         EXPECT_GT(painted, 90 * 120 * scale * scale / 4);
+    }
+}
+
+// The reference picture is too small for more than a ring or two of glow:
+// deep glows, quads leaving the picture and outlines, pinned on a larger one.
+TEST(Braque, DeepGlowsKeepTheirPictures)
+{
+    struct Case {
+        int scale;
+        double shade, wobble, lineWidth, quadSize;
+        std::uint64_t checksum;
+    };
+    const Case cases[] = {
+        {2, 15.0, 2.5, 0.5, 15.0, 0xe5e9b2eac8251887},
+        {1, 15.0, 5.0, 1.0, 15.0, 0x2f4d8a02589d621b},
+        {2, 15.0, 5.0, 1.0, 25.0, 0x8bf2f9d7ee8f573d},
+        {2, 15.0, 0.0, 0.0, 5.0, 0xe5f13052a313c9fe},
+        {1, 1.5, 5.0, 0.2, 25.0, 0x16697e1ee2296e22},
+    };
+    CDADC picture(SIZE(160, 120));
+    PaintPhotoLike(picture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", shade " << c.shade << ", quad " << c.quadSize);
+        CBraque braque;
+        braque.m_ShadePcent = c.shade;
+        braque.m_QuadWobblePcent = c.wobble;
+        braque.m_LineWidthPcent = c.lineWidth;
+        braque.m_QuadSizePcent = c.quadSize;
+        SeedRandom(4242);
+        const AppliedEffect applied(braque, picture, c.scale);
+        ASSERT_TRUE(applied.ok);
+        EXPECT_EQ(PictureChecksum(applied.filter), c.checksum);
     }
 }
