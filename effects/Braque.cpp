@@ -6,18 +6,17 @@
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
-#include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/PixelRows.h"
 #include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcParts.h"
-#include "imaging/DadcPool.h"
 #include "imaging/Polygon.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 #include "imaging/VicImage.h"
+#include "platform/gdi/BlitSupport.h"
 #include "platform/gdi/PolygonScan.h"
 
 namespace {
@@ -53,19 +52,26 @@ private:
     std::vector<BYTE> m_Bytes;
 };
 
-// What a BitBlt of the source's block at (x0, y0) onto a new black canvas
-// leaves: the source's pixels, black where the block lies off the source.
-void CopyPatch(const CDADC& source, int x0, int y0, const DibSurface& patch)
+// The block at (x0, y0) of the picture stretched over the filter canvas
+// (DrawImageBackground's nearest-pixel stretch), black where the block
+// leaves the filter: only the block's pixels are sampled, so no
+// filter-sized copy of the picture is made.
+void CopyStretchedPatch(const CDADC& input, const SIZE& filterSize, int x0, int y0, const DibSurface& patch)
 {
-    const int left = std::clamp(-x0, 0, patch.width);
-    const int right = std::clamp(source.Width() - x0, left, patch.width);
+    gdi::AxisMap columns, rows;
+    gdi::MapStretched(columns, 0, filterSize.cx, 0, input.Width(), input.Width(), x0, gdi::Int64{x0} + patch.width);
+    gdi::MapStretched(rows, 0, filterSize.cy, 0, input.Height(), input.Height(), y0, gdi::Int64{y0} + patch.height);
     RunInBands(patch.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             BYTE* out = patch.Row(y);
-            const int sy = y0 + y;
             std::memset(out, 0, 3 * static_cast<size_t>(patch.width));
-            if (sy >= 0 && sy < source.Height() && left < right)
-                std::memcpy(out + 3 * left, source.Row(sy) + 3 * (x0 + left), 3 * static_cast<size_t>(right - left));
+            const int row = y0 + y;
+            if (row < rows.first || row >= rows.end)
+                continue;
+            const BYTE* in = input.Row(rows.source[static_cast<size_t>(row - rows.first)]);
+            const int* sourceColumn = columns.source.data();
+            for (int x = columns.first; x < columns.end; ++x)
+                std::memcpy(out + 3 * (x - x0), in + 3 * sourceColumn[x - columns.first], 3);
         }
     });
 }
@@ -274,9 +280,6 @@ bool CBraque::Apply(CFilterArgs* args)
     }
     SetPercent(start.progress, 0, 10, 100, "Georges geometrizes...");
 
-    PooledCanvas source(bAbort ? nullptr : GetDadcPool().GetDADC(filterSize));
-    if (source)
-        DrawImageBackground(source.get(), start.input);
     SetPercent(start.progress, 0, 10, 100, "Georges thickens lines...");
 
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
@@ -284,7 +287,7 @@ bool CBraque::Apply(CFilterArgs* args)
     const int n = static_cast<int>(quads.size());
     CScratchSurface patchMemory, turnedMemory;
     std::vector<BYTE> glow, fill;
-    for (int i = 0; i < n && source && !bAbort; ++i) {
+    for (int i = 0; i < n && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
         const int sw = static_cast<int>(size.x);
@@ -299,7 +302,7 @@ bool CBraque::Apply(CFilterArgs* args)
         const DibSurface patch = turned ? patchMemory.Take(sw + 1, sh + 1) : DibSurface{};
         const DibSurface turnedPatch = turned ? turnedMemory.Take(turnedSize.cx, turnedSize.cy) : DibSurface{};
         if (turned) {
-            CopyPatch(*source, x0, y0, patch);
+            CopyStretchedPatch(*start.input, filterSize, x0, y0, patch);
             turned = RotateIntoSurface(patch, angle, fillColour, turnedPatch);
         }
         const int ew = turned ? turnedPatch.width : 0;
@@ -349,7 +352,6 @@ bool CBraque::Apply(CFilterArgs* args)
         if (bAbort)
             break;
     }
-    source.Reset();
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
