@@ -1,7 +1,9 @@
 #include "effects/Braque.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/ApplyStart.h"
@@ -33,24 +35,54 @@ int Vertices(const CPolygon& poly, POINT* out, int dx = 0, int dy = 0)
     return n;
 }
 
-// Pixel memory kept for every quad of a render, grown to the largest: the
-// quads' sizes vary, and a new canvas per quad costs more in page faults
-// than the quad's drawing.
-class CScratchSurface {
+// Memory kept for every quad of a render: the quads' sizes vary, and new
+// canvases per quad cost more in page faults than the quad's drawing.
+// Growing keeps and clears nothing; Reserve lets it grow once.
+class CScratch {
 public:
-    // A 24-bit surface of the size; its pixels are left as they were.
-    DibSurface Take(int width, int height)
+    void Reserve(size_t bytes)
     {
-        const int stride = (3 * width + 3) & ~3;
-        const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
-        if (m_Bytes.size() < bytes)
-            m_Bytes.resize(bytes);
-        return DibSurface{m_Bytes.data(), width, height, stride};
+        if (m_Size < bytes) {
+            m_Bytes = std::make_unique_for_overwrite<BYTE[]>(bytes);
+            m_Size = bytes;
+        }
     }
+    BYTE* Take(size_t bytes)
+    {
+        Reserve(bytes);
+        return m_Bytes.get();
+    }
+    // A 24-bit surface of the size; its pixels are left as they were.
+    DibSurface TakeSurface(int width, int height)
+    {
+        const int stride = SurfaceStride(width);
+        return DibSurface{Take(static_cast<size_t>(stride) * static_cast<size_t>(height)), width, height, stride};
+    }
+    static int SurfaceStride(int width) { return (3 * width + 3) & ~3; }
 
 private:
-    std::vector<BYTE> m_Bytes;
+    std::unique_ptr<BYTE[]> m_Bytes;
+    size_t m_Size = 0;
 };
+
+// The memory the largest quad needs, taken before the first: a turned
+// patch is never larger than its diagonal either way.
+void ReserveForQuads(const std::vector<CPolygon>& quads, CScratch& patch, CScratch& turned, CScratch& masks)
+{
+    size_t patchBytes = 0, turnedPixels = 0;
+    for (const CPolygon& q : quads) {
+        const CVec size = q.GetSize();
+        const int w = static_cast<int>(size.x) + 1, h = static_cast<int>(size.y) + 1;
+        if (!IsImageSizeAllowed(w, h))
+            continue;
+        const size_t side = static_cast<size_t>(std::hypot(w, h)) + 2;
+        patchBytes = std::max(patchBytes, static_cast<size_t>(CScratch::SurfaceStride(w)) * static_cast<size_t>(h));
+        turnedPixels = std::max(turnedPixels, side * side);
+    }
+    patch.Reserve(patchBytes);
+    turned.Reserve(4 * turnedPixels);
+    masks.Reserve(2 * turnedPixels);
+}
 
 // The block at (x0, y0) of the picture stretched over the filter canvas
 // (DrawImageBackground's nearest-pixel stretch), black where the block
@@ -285,8 +317,8 @@ bool CBraque::Apply(CFilterArgs* args)
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
     const double V = m_ColorWobblePcent / 100;
     const int n = static_cast<int>(quads.size());
-    CScratchSurface patchMemory, turnedMemory;
-    std::vector<BYTE> glow, fill;
+    CScratch patchMemory, turnedMemory, maskMemory;
+    ReserveForQuads(quads, patchMemory, turnedMemory, maskMemory);
     for (int i = 0; i < n && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
@@ -299,8 +331,8 @@ bool CBraque::Apply(CFilterArgs* args)
         // The quad is left out when its patch cannot be turned.
         const SIZE turnedSize = RotatedCanvasSize(sw + 1, sh + 1, angle);
         bool turned = IsImageSizeAllowed(sw + 1, sh + 1) && IsImageSizeAllowed(turnedSize.cx, turnedSize.cy);
-        const DibSurface patch = turned ? patchMemory.Take(sw + 1, sh + 1) : DibSurface{};
-        const DibSurface turnedPatch = turned ? turnedMemory.Take(turnedSize.cx, turnedSize.cy) : DibSurface{};
+        const DibSurface patch = turned ? patchMemory.TakeSurface(sw + 1, sh + 1) : DibSurface{};
+        const DibSurface turnedPatch = turned ? turnedMemory.TakeSurface(turnedSize.cx, turnedSize.cy) : DibSurface{};
         if (turned) {
             CopyStretchedPatch(*start.input, filterSize, x0, y0, patch);
             turned = RotateIntoSurface(patch, angle, fillColour, turnedPatch);
@@ -326,15 +358,15 @@ bool CBraque::Apply(CFilterArgs* args)
         const int dy = y0 - (eh - (sh + 1)) / 2;
         if (turned) {
             const size_t pixels = static_cast<size_t>(ew) * static_cast<size_t>(eh);
-            glow.resize(std::max(glow.size(), pixels));
-            fill.resize(std::max(fill.size(), pixels));
+            BYTE* glow = maskMemory.Take(2 * pixels);
+            BYTE* fill = glow + pixels;
             POINT corners[kMaxPolygonVertices];
             const int count = Vertices(g, corners);
             const CRowTint tint(shade, m_ShadeStrength);
-            const PatchBlend blend{turnedPatch, glow.data(), fill.data(), tint, *filter, dx, dy};
+            const PatchBlend blend{turnedPatch, glow, fill, tint, *filter, dx, dy};
             RunInBands(eh, [&](int first, int end) {
-                PaintGlowRows(rings, ew, first, end, glow.data());
-                PaintFillRows(corners, count, ew, first, end, fill.data());
+                PaintGlowRows(rings, ew, first, end, glow);
+                PaintFillRows(corners, count, ew, first, end, fill);
                 blend.Rows(first, end);
             });
             SetPercent(start.progress, 10, 100, i * 100 / n, "George's transparency...");
