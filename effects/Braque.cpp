@@ -101,9 +101,15 @@ void CopyStretchedPatch(const CDADC& input, const SIZE& filterSize, int x0, int 
             if (row < rows.first || row >= rows.end)
                 continue;
             const BYTE* in = input.Row(rows.source[static_cast<size_t>(row - rows.first)]);
+            // Locals: stores through bytes could alias the maps' fields.
             const int* sourceColumn = columns.source.data();
-            for (int x = columns.first; x < columns.end; ++x)
-                std::memcpy(out + 3 * (x - x0), in + 3 * sourceColumn[x - columns.first], 3);
+            BYTE* to = out + 3 * (columns.first - x0);
+            for (int i = 0, n = columns.end - columns.first; i < n; ++i, to += 3) {
+                const BYTE* from = in + 3 * sourceColumn[i];
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
         }
     });
 }

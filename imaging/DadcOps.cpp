@@ -103,23 +103,39 @@ void CDADC::MakeGray()
     ForEachPixel(*this, [](BYTE* p) { p[0] = p[1] = p[2] = static_cast<BYTE>(Grey(p)); });
 }
 
-CRowTint::CRowTint(COLORREF colour, double mix)
+CRowTint::CRowTint(COLORREF colour, double mix) : m_Table(3 * 256 * 256)
 {
     const int tint[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
-    for (int i = 0; i < 256; ++i) {
-        for (int k = 0; k < 3; ++k)
-            m_Toned[i][k] = mix * (i * tint[k] / 255);
-        m_Kept[i] = (1.0 - mix) * i;
-    }
+    std::array<double, 256> kept;
+    for (int i = 0; i < 256; ++i)
+        kept[static_cast<size_t>(i)] = (1.0 - mix) * i;
+    // With a mix of usual size every sum is finite and far inside the int
+    // range, where ToByte is a plain cast and clamp that vectorises.
+    const bool plain = std::fabs(mix) < 1e6;
+    BYTE* out = m_Table.data();
+    for (int k = 0; k < 3; ++k)
+        for (int grey = 0; grey < 256; ++grey, out += 256) {
+            const double toned = mix * (grey * tint[k] / 255);
+            if (plain) {
+                for (size_t i = 0; i < 256; ++i)
+                    out[i] = static_cast<BYTE>(std::clamp(static_cast<int>(toned + kept[i]), 0, 255));
+            } else {
+                for (size_t i = 0; i < 256; ++i)
+                    out[i] = ToByte(toned + kept[i]);
+            }
+        }
 }
 
 void CRowTint::Apply(BYTE* p, int count) const
 {
+    const BYTE* blue = m_Table.data();
+    const BYTE* green = blue + 256 * 256;
+    const BYTE* red = green + 256 * 256;
     for (int x = 0; x < count; ++x, p += 3) {
-        const double* t = m_Toned[Grey(p)];
-        p[0] = ToByte(t[0] + m_Kept[p[0]]);
-        p[1] = ToByte(t[1] + m_Kept[p[1]]);
-        p[2] = ToByte(t[2] + m_Kept[p[2]]);
+        const int row = Grey(p) << 8;
+        p[0] = blue[row + p[0]];
+        p[1] = green[row + p[1]];
+        p[2] = red[row + p[2]];
     }
 }
 

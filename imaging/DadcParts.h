@@ -2,6 +2,8 @@
 // part of a canvas, or on pixel memory of their own.
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/Pixels.h"
 #include "platform/sys/WinTypes.h"
 
@@ -13,10 +15,10 @@ public:
     void Apply(BYTE* pixels, int count) const;
 
 private:
-    // Both terms of mix * (grey * tint / 255) + (1 - mix) * channel take 256
-    // values each: from tables, a pixel costs lookups and the same sums.
-    double m_Toned[256][3];
-    double m_Kept[256];
+    // Each channel of mix * (grey * tint / 255) + (1 - mix) * channel,
+    // truncated into 0..255, for every grey and channel value: a pixel
+    // costs three lookups.
+    std::vector<BYTE> m_Table;  // [channel][grey][value]
 };
 
 // The size of the canvas RotateDADC makes for a source of width x height.
