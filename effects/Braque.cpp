@@ -67,7 +67,7 @@ private:
 
 // The memory the largest quad needs, taken before the first: a turned
 // patch is never larger than its diagonal either way.
-void ReserveForQuads(const std::vector<CPolygon>& quads, CScratch& patch, CScratch& turned, CScratch& masks)
+void ReserveForQuads(const std::vector<CPolygon>& quads, CScratch& patch, CScratch& masks)
 {
     size_t patchBytes = 0, turnedPixels = 0;
     for (const CPolygon& q : quads) {
@@ -80,7 +80,6 @@ void ReserveForQuads(const std::vector<CPolygon>& quads, CScratch& patch, CScrat
         turnedPixels = std::max(turnedPixels, side * side);
     }
     patch.Reserve(patchBytes);
-    turned.Reserve(4 * turnedPixels);
     masks.Reserve(2 * turnedPixels);
 }
 
@@ -205,10 +204,13 @@ void NonZeroColumns(const BYTE* row, int width, int& lo, int& hi)
 }
 
 // One turned patch onto the filter, with (dx, dy) its top-left corner
-// there: inside the fill mask the patch, tinted towards the shade through
-// the glow mask; the filter elsewhere. Rows of the patch in bands.
+// there: inside the fill mask the patch, turned (its uncovered corners in
+// the corner colour) and tinted towards the shade through the glow mask;
+// the filter elsewhere. Only the pixels inside the mask are turned.
 struct PatchBlend {
-    const DibSurface& turned;
+    const CTurnSampler& turn;
+    COLORREF corner;
+    int width;
     const BYTE* glow;
     const BYTE* fill;
     const CRowTint& tint;
@@ -218,8 +220,8 @@ struct PatchBlend {
 
     void Rows(int first, int end) const
     {
-        const int width = turned.width;
         std::vector<BYTE> lit(3 * static_cast<size_t>(width)), toned(3 * static_cast<size_t>(width));
+        const BYTE cornerBgr[3] = {GetBValue(corner), GetGValue(corner), GetRValue(corner)};
         for (int y = first; y < end; ++y) {
             const BYTE* mask = fill + static_cast<size_t>(y) * width;
             int lo, hi;
@@ -228,9 +230,10 @@ struct PatchBlend {
             const int left = std::max(dx + lo, 0), right = std::min(dx + hi, filter.Width());
             if (fy < 0 || fy >= filter.Height() || left >= right)
                 continue;
-            const size_t bytes = 3 * static_cast<size_t>(hi - lo);
-            std::memcpy(lit.data(), turned.Row(y) + 3 * lo, bytes);
-            std::memcpy(toned.data(), lit.data(), bytes);
+            for (int x = 0; x < hi - lo; ++x)
+                std::memcpy(lit.data() + 3 * x, cornerBgr, 3);
+            turn.Row(y, lo, hi, lit.data());
+            std::memcpy(toned.data(), lit.data(), 3 * static_cast<size_t>(hi - lo));
             tint.Apply(toned.data(), hi - lo);
             BlendRowThroughMask(lit.data(), toned.data(), glow + static_cast<size_t>(y) * width + lo, hi - lo);
             BYTE* out = filter.Row(fy);
@@ -323,8 +326,8 @@ bool CBraque::Apply(CFilterArgs* args)
     const int S = static_cast<int>(PercentOfDiagonal(m_ShadePcent, filterSize));
     const double V = m_ColorWobblePcent / 100;
     const int n = static_cast<int>(quads.size());
-    CScratch patchMemory, turnedMemory, maskMemory;
-    ReserveForQuads(quads, patchMemory, turnedMemory, maskMemory);
+    CScratch patchMemory, maskMemory;
+    ReserveForQuads(quads, patchMemory, maskMemory);
     for (int i = 0; i < n && !bAbort; ++i) {
         const CPolygon& q = quads[static_cast<size_t>(i)];
         const CVec size = q.GetSize();
@@ -336,15 +339,12 @@ bool CBraque::Apply(CFilterArgs* args)
         const COLORREF fillColour = RandomColorVariation(m_BaseColor, V);
         // The quad is left out when its patch cannot be turned.
         const SIZE turnedSize = RotatedCanvasSize(sw + 1, sh + 1, angle);
-        bool turned = IsImageSizeAllowed(sw + 1, sh + 1) && IsImageSizeAllowed(turnedSize.cx, turnedSize.cy);
+        const bool turned = IsImageSizeAllowed(sw + 1, sh + 1) && IsImageSizeAllowed(turnedSize.cx, turnedSize.cy);
         const DibSurface patch = turned ? patchMemory.TakeSurface(sw + 1, sh + 1) : DibSurface{};
-        const DibSurface turnedPatch = turned ? turnedMemory.TakeSurface(turnedSize.cx, turnedSize.cy) : DibSurface{};
-        if (turned) {
+        if (turned)
             CopyStretchedPatch(*start.input, filterSize, x0, y0, patch);
-            turned = RotateIntoSurface(patch, angle, fillColour, turnedPatch);
-        }
-        const int ew = turned ? turnedPatch.width : 0;
-        const int eh = turned ? turnedPatch.height : 0;
+        const int ew = turned ? turnedSize.cx : 0;
+        const int eh = turned ? turnedSize.cy : 0;
 
         CPolygon g = q;
         g.RotateAboutCenter(-DegToRad(angle));
@@ -369,7 +369,8 @@ bool CBraque::Apply(CFilterArgs* args)
             POINT corners[kMaxPolygonVertices];
             const int count = Vertices(g, corners);
             const CRowTint tint(shade, m_ShadeStrength);
-            const PatchBlend blend{turnedPatch, glow, fill, tint, *filter, dx, dy};
+            const CTurnSampler turn(angle, patch, ew, eh);
+            const PatchBlend blend{turn, fillColour, ew, glow, fill, tint, *filter, dx, dy};
             RunInBands(eh, [&](int first, int end) {
                 PaintGlowRows(rings, ew, first, end, glow);
                 PaintFillRows(corners, count, ew, first, end, fill);

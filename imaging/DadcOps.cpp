@@ -57,6 +57,23 @@ void ApplyGreyTable(CDADC& canvas, const ToneTable& table)
     ForEachPixel(canvas, [&](BYTE* p) { p[0] = p[1] = p[2] = table[static_cast<size_t>(Grey(p))]; });
 }
 
+// Turns the source into the target (sized by RotatedCanvasSize), the
+// uncovered corners in fill; false when it cannot be turned.
+bool RotateIntoSurface(const DibSurface& source, double degrees, COLORREF fill, const DibSurface& target)
+{
+    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) {
+        const BYTE bgr[3] = {GetBValue(fill), GetGValue(fill), GetRValue(fill)};
+        RunInBands(target.height, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                BYTE* p = target.Row(y);
+                for (int x = 0; x < target.width; ++x, p += 3)
+                    std::memcpy(p, bgr, 3);
+            }
+        });
+    }
+    return RotateImage(degrees, source, target) == kVicOk;
+}
+
 }  // namespace
 
 void CDADC::ApplyBrightness(double factor)
@@ -215,21 +232,6 @@ SIZE RotatedCanvasSize(int width, int height, double degrees)
     const double r = DegToRad(degrees);
     const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
     return SIZE(std::max(1, TruncToInt(c * width + s * height)), std::max(1, TruncToInt(c * height + s * width)));
-}
-
-bool RotateIntoSurface(const DibSurface& source, double degrees, COLORREF fill, const DibSurface& target)
-{
-    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) {
-        const BYTE bgr[3] = {GetBValue(fill), GetGValue(fill), GetRValue(fill)};
-        RunInBands(target.height, [&](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                BYTE* p = target.Row(y);
-                for (int x = 0; x < target.width; ++x, p += 3)
-                    std::memcpy(p, bgr, 3);
-            }
-        });
-    }
-    return RotateImage(degrees, source, target) == kVicOk;
 }
 
 CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/Bands.h"
+#include "imaging/DadcParts.h"
 #include "imaging/ImageCodecs.h"
 #include "imaging/Utils.h"
 
@@ -172,51 +173,65 @@ void NarrowSpan(double a, double b, double lo, double hi, double& first, double&
     last = std::min(last, std::ceil(to) + 2);
 }
 
-// Bilinear sampling of the turned picture; target pixels whose centres
-// fall outside the source keep their colour. Source positions step along a
-// row in 1/65536 pixel (C++20 shifts negative values arithmetically).
-void RotateSampled(double radians, const DibSurface& source, const DibSurface& target)
+void RotateSampled(double degrees, const DibSurface& source, const DibSurface& target)
 {
-    constexpr double kOne = 65536.0;
-    const double c = std::cos(radians), s = std::sin(radians);
-    const double sw = source.width, sh = source.height;
-    const int lastX = source.width - 1, lastY = source.height - 1;
-    const std::int64_t stepU = std::llround(c * kOne), stepV = std::llround(s * kOne);
-    const std::int64_t maxU = source.width * 65536LL, maxV = source.height * 65536LL;
+    const CTurnSampler sampler(degrees, source, target.width, target.height);
     RunInBands(target.height, [&](int firstRow, int endRow) {
-        for (int y = firstRow; y < endRow; ++y) {
-            const double dy = y + 0.5 - target.height / 2.0;
-            // Source position of column x: sx = ax + x c, sy = ay + x s.
-            const double dx0 = 0.5 - target.width / 2.0;
-            const double ax = dx0 * c - dy * s + sw / 2.0, ay = dx0 * s + dy * c + sh / 2.0;
-            double first = 0, last = target.width;
-            NarrowSpan(ax, c, 0, sw, first, last);
-            NarrowSpan(ay, s, 0, sh, first, last);
-            const std::int64_t u0 = std::llround(ax * kOne), v0 = std::llround(ay * kOne);
-            BYTE* row = target.Row(y);
-            for (int x = static_cast<int>(first); x < static_cast<int>(last); ++x) {
-                const std::int64_t u = u0 + x * stepU, v = v0 + x * stepV;
-                if (u < 0 || u > maxU || v < 0 || v > maxV)
-                    continue;
-                // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
-                const std::int64_t pu = u - 32768, pv = v - 32768;
-                const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
-                const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
-                const BYTE* r0 = source.Row(std::clamp(y0, 0, lastY));
-                const BYTE* r1 = source.Row(std::clamp(y0 + 1, 0, lastY));
-                const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
-                BYTE* out = row + 3 * x;
-                for (int k = 0; k < 3; ++k) {
-                    const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
-                    const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
-                    out[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
-                }
-            }
-        }
+        for (int y = firstRow; y < endRow; ++y)
+            sampler.Row(y, 0, target.width, target.Row(y));
     });
 }
 
 }  // namespace
+
+// Source positions step along a row in 1/65536 pixel (C++20 shifts
+// negative values arithmetically).
+constexpr double kTurnOne = 65536.0;
+
+CTurnSampler::CTurnSampler(double degrees, const DibSurface& source, int targetWidth, int targetHeight)
+    : m_Source(source), m_TargetWidth(targetWidth), m_TargetHeight(targetHeight)
+{
+    const double radians = DegToRad(degrees);
+    m_Cos = std::cos(radians);
+    m_Sin = std::sin(radians);
+    m_StepU = std::llround(m_Cos * kTurnOne);
+    m_StepV = std::llround(m_Sin * kTurnOne);
+}
+
+void CTurnSampler::Row(int y, int first, int end, BYTE* out) const
+{
+    const double c = m_Cos, s = m_Sin;
+    const double sw = m_Source.width, sh = m_Source.height;
+    const int lastX = m_Source.width - 1, lastY = m_Source.height - 1;
+    const std::int64_t maxU = m_Source.width * 65536LL, maxV = m_Source.height * 65536LL;
+    const double dy = y + 0.5 - m_TargetHeight / 2.0;
+    // Source position of column x: sx = ax + x c, sy = ay + x s.
+    const double dx0 = 0.5 - m_TargetWidth / 2.0;
+    const double ax = dx0 * c - dy * s + sw / 2.0, ay = dx0 * s + dy * c + sh / 2.0;
+    double from = 0, to = m_TargetWidth;
+    NarrowSpan(ax, c, 0, sw, from, to);
+    NarrowSpan(ay, s, 0, sh, from, to);
+    const std::int64_t u0 = std::llround(ax * kTurnOne), v0 = std::llround(ay * kTurnOne);
+    const int xEnd = std::min(static_cast<int>(to), end);
+    for (int x = std::max(static_cast<int>(from), first); x < xEnd; ++x) {
+        const std::int64_t u = u0 + x * m_StepU, v = v0 + x * m_StepV;
+        if (u < 0 || u > maxU || v < 0 || v > maxV)
+            continue;
+        // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
+        const std::int64_t pu = u - 32768, pv = v - 32768;
+        const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
+        const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
+        const BYTE* r0 = m_Source.Row(std::clamp(y0, 0, lastY));
+        const BYTE* r1 = m_Source.Row(std::clamp(y0 + 1, 0, lastY));
+        const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
+        BYTE* pixel = out + 3 * (x - first);
+        for (int k = 0; k < 3; ++k) {
+            const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
+            const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
+            pixel[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
+        }
+    }
+}
 
 int ResampleImage(const DibSurface& source, const DibSurface& target)
 {
@@ -239,6 +254,6 @@ int RotateImage(double degrees, const DibSurface& source, const DibSurface& targ
         if (RotateByQuarters(quarters, source, target))
             return kVicOk;
     }
-    RotateSampled(DegToRad(degrees), source, target);
+    RotateSampled(degrees, source, target);
     return kVicOk;
 }

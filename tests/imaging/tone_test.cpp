@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
 #include "imaging/DADC.h"
+#include "imaging/DadcParts.h"
 #include "imaging/VicImage.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
@@ -200,6 +202,37 @@ TEST(Rotation, OtherAnglesFillTheCornersAndCarryPoints)
     EXPECT_EQ(points[1], POINT(106, 106));
     EXPECT_EQ(turned->GetPixelClamped(points[0].x, points[0].y), RGB(0, 0, 255));
     EXPECT_LT(points[0].y, 106 - 30);  // counter-clockwise: the right side goes up
+}
+
+// Callers that need only parts of rows turn them through the sampler: any
+// part of any row must come out as the whole turned canvas has it, at 0
+// degrees too (which RotateImage copies rather than samples).
+TEST(Rotation, TheSamplerTurnsAnyPartOfARowAsTheWholeCanvasIs)
+{
+    MessageRecorder boxes;
+    for (const SIZE size : {SIZE(37, 23), SIZE(24, 41)}) {
+        CDADC source(size);
+        PaintDistinct(source);
+        const DibSurface from{source.pBits, source.Width(), source.Height(), source.GetStride()};
+        for (const double degrees : {0.0, 0.4, -12.5, 33.0, -40.0}) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy << " at " << degrees);
+            const COLORREF fill = RGB(1, 2, 3);
+            std::unique_ptr<CDADC> whole(RotateDADC(&source, degrees, fill));
+            ASSERT_TRUE(whole);
+            const SIZE turnedSize = RotatedCanvasSize(source.Width(), source.Height(), degrees);
+            ASSERT_EQ(whole->GetSize(), turnedSize);
+            const CTurnSampler sampler(degrees, from, turnedSize.cx, turnedSize.cy);
+            CDADC pieces(turnedSize.cx, turnedSize.cy, fill);
+            for (int y = 0; y < turnedSize.cy; ++y) {
+                // Parts of differing lengths, starting anywhere.
+                for (int first = 0, step = 1 + y % 5; first < turnedSize.cx; first += step, step += 3) {
+                    const int end = std::min(first + step, turnedSize.cx);
+                    sampler.Row(y, first, end, pieces.Row(y) + 3 * first);
+                }
+            }
+            EXPECT_TRUE(SamePixels(pieces, *whole));
+        }
+    }
 }
 
 TEST(Rotation, ResamplingKeepsFlatAreasAndAverages)
