@@ -212,24 +212,42 @@ void CTurnSampler::Row(int y, int first, int end, BYTE* out) const
     NarrowSpan(ax, c, 0, sw, from, to);
     NarrowSpan(ay, s, 0, sh, from, to);
     const std::int64_t u0 = std::llround(ax * kTurnOne), v0 = std::llround(ay * kTurnOne);
+    // Locals: stores through the output bytes could alias the members.
+    const std::int64_t stepU = m_StepU, stepV = m_StepV;
+    const BYTE* lastRow = m_Source.Row(lastY);
+    const long stride = m_Source.stride;
     const int xEnd = std::min(static_cast<int>(to), end);
     for (int x = std::max(static_cast<int>(from), first); x < xEnd; ++x) {
-        const std::int64_t u = u0 + x * m_StepU, v = v0 + x * m_StepV;
+        const std::int64_t u = u0 + x * stepU, v = v0 + x * stepV;
         if (u < 0 || u > maxU || v < 0 || v > maxV)
             continue;
         // The pixel centres around (sx - 0.5, sy - 0.5) and the weights between them.
         const std::int64_t pu = u - 32768, pv = v - 32768;
         const int x0 = static_cast<int>(pu >> 16), y0 = static_cast<int>(pv >> 16);
         const int wx = static_cast<int>((pu >> 8) & 0xFF), wy = static_cast<int>((pv >> 8) & 0xFF);
-        const BYTE* r0 = m_Source.Row(std::clamp(y0, 0, lastY));
-        const BYTE* r1 = m_Source.Row(std::clamp(y0 + 1, 0, lastY));
-        const int c0 = 3 * std::clamp(x0, 0, lastX), c1 = 3 * std::clamp(x0 + 1, 0, lastX);
-        BYTE* pixel = out + 3 * (x - first);
-        for (int k = 0; k < 3; ++k) {
-            const int top = r0[c0 + k] * (256 - wx) + r0[c1 + k] * wx;
-            const int bottom = r1[c0 + k] * (256 - wx) + r1[c1 + k] * wx;
-            pixel[k] = static_cast<BYTE>((top * (256 - wy) + bottom * wy + 32768) >> 16);
+        // Rows are stored bottom-up: row y lies stride bytes after row y + 1.
+        const BYTE* r0;
+        const BYTE* r1;
+        int c0, c1;
+        if (static_cast<unsigned>(x0) < static_cast<unsigned>(lastX) &&
+            static_cast<unsigned>(y0) < static_cast<unsigned>(lastY)) {
+            r0 = lastRow + (lastY - y0) * stride;
+            r1 = r0 - stride;
+            c0 = 3 * x0;
+            c1 = c0 + 3;
+        } else {
+            r0 = lastRow + (lastY - std::clamp(y0, 0, lastY)) * stride;
+            r1 = lastRow + (lastY - std::clamp(y0 + 1, 0, lastY)) * stride;
+            c0 = 3 * std::clamp(x0, 0, lastX);
+            c1 = 3 * std::clamp(x0 + 1, 0, lastX);
         }
+        // (a (256 - wx) + b wx) (256 - wy) + (c (256 - wx) + d wx) wy, with
+        // the products of the weights taken once.
+        const int w00 = (256 - wx) * (256 - wy), w01 = wx * (256 - wy), w10 = (256 - wx) * wy, w11 = wx * wy;
+        BYTE* pixel = out + 3 * (x - first);
+        for (int k = 0; k < 3; ++k)
+            pixel[k] = static_cast<BYTE>(
+                (r0[c0 + k] * w00 + r0[c1 + k] * w01 + r1[c0 + k] * w10 + r1[c1 + k] * w11 + 32768) >> 16);
     }
 }
 
