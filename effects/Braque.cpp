@@ -95,10 +95,13 @@ void CopyStretchedPatch(const CDADC& input, const SIZE& filterSize, int x0, int 
     RunInBands(patch.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             BYTE* out = patch.Row(y);
-            std::memset(out, 0, 3 * static_cast<size_t>(patch.width));
             const int row = y0 + y;
-            if (row < rows.first || row >= rows.end)
+            if (row < rows.first || row >= rows.end || columns.IsEmpty()) {
+                std::memset(out, 0, 3 * static_cast<size_t>(patch.width));
                 continue;
+            }
+            std::memset(out, 0, 3 * static_cast<size_t>(columns.first - x0));
+            std::memset(out + 3 * (columns.end - x0), 0, 3 * static_cast<size_t>(x0 + patch.width - columns.end));
             const BYTE* in = input.Row(rows.source[static_cast<size_t>(row - rows.first)]);
             // Locals: stores through bytes could alias the maps' fields.
             const int* sourceColumn = columns.source.data();
@@ -351,8 +354,7 @@ bool CBraque::Apply(CFilterArgs* args)
         const CVec centre = g.GetCenter();
         g.Offset(CVec(ew / 2 - centre.x, eh / 2 - centre.y, 0));
 
-        // A stop is heard between the patch's steps too: at large sizes
-        // each takes a good part of a second.
+        // A stop is heard between the patch's steps too.
         if (bAbort)
             break;
         const GlowRings rings = turned ? MakeGlowRings(g, S, A) : GlowRings{};
