@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -195,15 +196,36 @@ void PaintFillRows(const POINT* pts, int n, int width, int first, int end, BYTE*
 }
 
 // The columns [lo, hi) of a mask row outside which it is 0; lo == hi when
-// all of it is.
+// all of it is. Eight bytes at a time: most of a turned quad's rows start
+// and end in long runs of 0.
 void NonZeroColumns(const BYTE* row, int width, int& lo, int& hi)
 {
+    auto zero8 = [row](int at) {
+        std::uint64_t word;
+        std::memcpy(&word, row + at, sizeof word);
+        return word == 0;
+    };
     lo = 0;
+    while (lo + 8 <= width && zero8(lo))
+        lo += 8;
     while (lo < width && !row[lo])
         ++lo;
     hi = width;
+    while (hi - 8 >= lo && zero8(hi - 8))
+        hi -= 8;
     while (hi > lo && !row[hi - 1])
         --hi;
+}
+
+// Count pixels of one colour, by doubling copies.
+void FillPixels(BYTE* out, int count, const BYTE bgr[3])
+{
+    if (count <= 0)
+        return;
+    const size_t bytes = 3 * static_cast<size_t>(count);
+    std::memcpy(out, bgr, 3);
+    for (size_t done = 3; done < bytes; done *= 2)
+        std::memcpy(out + done, out, std::min(done, bytes - done));
 }
 
 // One turned patch onto the filter, with (dx, dy) its top-left corner
@@ -233,8 +255,7 @@ struct PatchBlend {
             const int left = std::max(dx + lo, 0), right = std::min(dx + hi, filter.Width());
             if (fy < 0 || fy >= filter.Height() || left >= right)
                 continue;
-            for (int x = 0; x < hi - lo; ++x)
-                std::memcpy(lit.data() + 3 * x, cornerBgr, 3);
+            FillPixels(lit.data(), hi - lo, cornerBgr);
             turn.Row(y, lo, hi, lit.data());
             std::memcpy(toned.data(), lit.data(), 3 * static_cast<size_t>(hi - lo));
             tint.Apply(toned.data(), hi - lo);
