@@ -183,30 +183,51 @@ void MirrorToThreeQuarters(CDC* dc, const SIZE* size, int overlap)
         gLogger.LogLastError(1, "MirrorToThreeQuarters", "LowerHalf mirror failed");
 }
 
-CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill)
+namespace {
+
+void LogBadTurn() { gLogger.Log(0, "VicFromDADC, allocimage (OldImage) in ResizeImage failed,\nrcode: %d", kVicErrBadArgument); }
+
+}  // namespace
+
+bool TurnedCanvasSize(SIZE source, double degrees, SIZE* size)
 {
-    if (!source || !source->IsValid() || !std::isfinite(degrees)) {
-        gLogger.Log(0, "VicFromDADC, allocimage (OldImage) in ResizeImage failed,\nrcode: %d", kVicErrBadArgument);
-        return nullptr;
+    if (source.cx < 1 || source.cy < 1 || !std::isfinite(degrees) || !size) {
+        LogBadTurn();
+        return false;
     }
     const double r = DegToRad(degrees);
     const double c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
-    const int w = source->Width(), h = source->Height();
+    const int w = source.cx, h = source.cy;
     const std::int64_t newW = std::max(1, TruncToInt(c * w + s * h));
     const std::int64_t newH = std::max(1, TruncToInt(c * h + s * w));
     if (!IsImageSizeAllowed(newW, newH)) {
         gLogger.Log(0, "VicFromDADC insufficient memory\nTry closing some documents or images");
+        return false;
+    }
+    *size = SIZE(static_cast<LONG>(newW), static_cast<LONG>(newH));
+    return true;
+}
+
+bool TurnLeavesCorners(double degrees) { return degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270; }
+
+CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill)
+{
+    if (!source || !source->IsValid()) {
+        LogBadTurn();
         return nullptr;
     }
+    SIZE size;
+    if (!TurnedCanvasSize(source->GetSize(), degrees, &size))
+        return nullptr;
     // Turned straight from canvas to canvas; no library copies are needed.
-    auto* rotated = new CDADC(SIZE(static_cast<LONG>(newW), static_cast<LONG>(newH)));
+    auto* rotated = new CDADC(size);
     if (!rotated->IsValid()) {
         delete rotated;
         return nullptr;
     }
-    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270)
+    if (TurnLeavesCorners(degrees))
         rotated->m_pDC->FillSolidRect(0, 0, rotated->Width(), rotated->Height(), fill);
-    const DibSurface from{source->pBits, w, h, source->GetStride()};
+    const DibSurface from{source->pBits, source->Width(), source->Height(), source->GetStride()};
     const DibSurface to{rotated->pBits, rotated->Width(), rotated->Height(), rotated->GetStride()};
     if (RotateImage(degrees, from, to) != kVicOk) {
         delete rotated;
