@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -164,12 +165,23 @@ void PaintNestedDiscs(CDC* dc, const NestedDiscs& discs, POINT centre, const std
 void DrawDiscShadedPolygon(CDC* dc, const POINT* corners, int count, POINT centre, int outerRadius, int step,
                            int stopRadius, COLORREF outer, COLORREF inner)
 {
+    DrawDiscShadedPolygon(dc, corners, count, centre, outerRadius, step, stopRadius, outer, inner,
+                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void DrawDiscShadedPolygon(CDC* dc, const POINT* corners, int count, POINT centre, int outerRadius, int step,
+                           int stopRadius, COLORREF outer, COLORREF inner, int firstRow, int endRow)
+{
     if (!dc || !corners || count < 3 || outerRadius < 1 || step < 1)
         return;
     CRgn clip;
     if (!clip.CreatePolygonRgn(corners, count, ALTERNATE))
         return;
     dc->SelectClipRgn(&clip);
+    RECT reach;
+    dc->GetClipBox(&reach);
+    if (reach.top < firstRow || reach.bottom > endRow)
+        dc->IntersectClipRect(reach.left, firstRow, reach.right, endRow);
     {
         const double R = outerRadius;
         // A disc reaching three pixels past every corner covers the whole

@@ -43,24 +43,36 @@ void PaintDiscsOneByOne(CDC* dc, const ShadedPolygon& p, COLORREF outer, COLORRE
     dc->SelectClipRgn(nullptr);
 }
 
-// The shading and the disc-by-disc painting on copies of a striped canvas;
-// false (with the first differing pixel noted) when they differ.
+::testing::AssertionResult SamePixels(const CDADC& a, const CDADC& b, const char* what)
+{
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.Row(y), b.Row(y), 3 * static_cast<size_t>(a.Width())) != 0)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.GetPixelClamped(x, y) != b.GetPixelClamped(x, y))
+                    return ::testing::AssertionFailure() << what << ": first difference at (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// The shading, the shading band by band (as a banded pass paints it) and
+// the disc-by-disc painting on copies of a striped canvas; false (with
+// the first differing pixel noted) when they differ.
 ::testing::AssertionResult SameAsDiscByDisc(const ShadedPolygon& p, SIZE size = SIZE(97, 83))
 {
     CDADC shaded(size);
     for (int y = 0; y < size.cy; ++y)
         shaded.m_pDC->FillSolidRect(0, y, size.cx, 1, RGB(y, 255 - y, 7 * y));
-    CDADC expected(shaded);
+    CDADC expected(shaded), banded(shaded);
     const COLORREF outer = RGB(250, 10, 130), inner = RGB(5, 240, 60);
-    DrawDiscShadedPolygon(shaded.m_pDC, p.corners.data(), static_cast<int>(p.corners.size()), p.centre,
-                          p.outerRadius, p.step, p.stopRadius, outer, inner);
+    const int count = static_cast<int>(p.corners.size());
+    DrawDiscShadedPolygon(shaded.m_pDC, p.corners.data(), count, p.centre, p.outerRadius, p.step, p.stopRadius,
+                          outer, inner);
+    constexpr int kBandRows = 7;
+    for (int first = 0; first < size.cy; first += kBandRows)
+        DrawDiscShadedPolygon(banded.m_pDC, p.corners.data(), count, p.centre, p.outerRadius, p.step, p.stopRadius,
+                              outer, inner, first, first + kBandRows);
     PaintDiscsOneByOne(expected.m_pDC, p, outer, inner);
-    for (int y = 0; y < size.cy; ++y)
-        if (std::memcmp(shaded.Row(y), expected.Row(y), 3 * static_cast<size_t>(size.cx)) != 0)
-            for (int x = 0; x < size.cx; ++x)
-                if (shaded.GetPixelClamped(x, y) != expected.GetPixelClamped(x, y))
-                    return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
-    return ::testing::AssertionSuccess();
+    const ::testing::AssertionResult whole = SamePixels(shaded, expected, "whole");
+    return whole ? SamePixels(banded, expected, "in bands") : whole;
 }
 
 std::string Describe(const ShadedPolygon& p)
@@ -75,7 +87,8 @@ std::string Describe(const ShadedPolygon& p)
 }  // namespace
 
 // The rings are painted row by row from each pixel's place, not disc by
-// disc: they must come out exactly as the discs would.
+// disc, whole or a band of rows at a time: they must come out exactly as
+// the discs would.
 TEST(DiscShading, PaintsExactlyWhatTheDiscsOneByOneWould)
 {
     const ShadedPolygon cases[] = {
