@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
@@ -14,6 +16,7 @@
 #include "engine/helpers/TextFont.h"
 #include "imaging/DADC.h"
 #include "imaging/GrafWizOp.h"
+#include "imaging/ImageCodecs.h"
 #include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
@@ -27,37 +30,28 @@ const CFilterRegistrar<CCapPhoto> gRegistrar;
 constexpr const char* kDefaultFace = "Arial";
 constexpr const char* kDefaultCaption = "Use F9 or double click to change this phrase";
 
-// The input enlarged `scale` times, each pixel repeated in a scale x scale
-// block (the nearest sampling of a whole factor), row by row so that a stop
-// ends it; null when no canvas can be had.
-CDADC* RepeatPixels(const CDADC& input, int scale)
-{
-    auto scaled = std::make_unique<CDADC>(SIZE(input.Width() * scale, input.Height() * scale));
-    if (!scaled->IsValid())
-        return nullptr;
-    for (int y = 0; y < scaled->Height() && !bAbort; ++y) {
-        const BYTE* in = input.Row(y / scale);
-        BYTE* out = scaled->Row(y);
-        for (int x = 0; x < input.Width(); ++x, in += 3)
-            for (int i = 0; i < scale; ++i, out += 3)
-                std::memcpy(out, in, 3);
-    }
-    return scaled.release();
-}
+// The photo's pixels: every row is made by the resampling, so the memory
+// is not cleared first (and is first touched by the bands that fill it).
+struct Photo {
+    std::unique_ptr<BYTE[]> bytes;
+    DibSurface surface;
+};
 
-// The photo: the input at the filter's scale, resampled to width x height;
-// null when it cannot be made at that size or on a stop.
-std::unique_ptr<CDADC> MakePhoto(const CDADC* input, int scale, int width, int height)
+// The photo: the input at the filter's scale (each pixel repeated in a
+// scale x scale block), resampled to width x height without making that
+// enlarged copy; false when its memory cannot be had or on a stop.
+bool MakePhoto(const CDADC& input, int scale, int width, int height, Photo* photo)
 {
-    CDADC* photo = RepeatPixels(*input, scale);
-    if (!photo)
-        return nullptr;
-    if (!bAbort)
-        ResizeImage(&photo, SIZE(width, height));
-    std::unique_ptr<CDADC> held(photo);
-    if (bAbort || !IsUsableCanvas(photo) || photo->Width() != width || photo->Height() != height)
-        return nullptr;
-    return held;
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint64_t bytes = stride * static_cast<std::uint64_t>(height);
+    if (!IsImageSizeAllowed(width, height) || !CanTakeLargeBlock(bytes))
+        return false;
+    photo->bytes.reset(new (std::nothrow) BYTE[bytes]);
+    if (!photo->bytes)
+        return false;
+    photo->surface = DibSurface{photo->bytes.get(), width, height, static_cast<int>(stride)};
+    const DibSurface from{input.pBits, input.Width(), input.Height(), input.GetStride()};
+    return ResampleRepeated(from, scale, photo->surface, StopRule::EndOnStop) == kVicOk;
 }
 
 }  // namespace
@@ -94,8 +88,8 @@ bool CCapPhoto::Apply(CFilterArgs* args)
     const SIZE filterSize = start.filter->GetSize();
     const int pw = std::max(1, TruncToInt(start.size.cx * Accepted(&CCapPhoto::m_SizePcent) * scale / 100.0));
     const int ph = std::max(1, TruncToInt(start.size.cy * Accepted(&CCapPhoto::m_SizePcent) * scale / 100.0));
-    const std::unique_ptr<CDADC> photo = MakePhoto(start.input, scale, pw, ph);
-    if (!photo) {
+    Photo photo;
+    if (!MakePhoto(*start.input, scale, pw, ph, &photo)) {
         if (!bAbort)
             gLogger.Log(1, "Captioned Photo: could not make the photo of %d x %d", pw, ph);
         return false;
@@ -104,25 +98,14 @@ bool CCapPhoto::Apply(CFilterArgs* args)
 
     const int border = TruncToInt(PercentOfDiagonal(Accepted(&CCapPhoto::m_BorderSizePcent), SIZE(pw, ph)));
     if (border > 1) {
-        CDC* dc = photo->m_pDC;
-        dc->FillSolidRect(0, 0, border, ph, m_colBorder);
-        dc->FillSolidRect(pw - border, 0, border, ph, m_colBorder);
-        dc->FillSolidRect(0, 0, pw, border, m_colBorder);
-        dc->FillSolidRect(0, ph - border, pw, border, m_colBorder);
+        CDC dc;
+        dc.AttachSurface(photo.surface);
+        dc.FillSolidRect(0, 0, border, ph, m_colBorder);
+        dc.FillSolidRect(pw - border, 0, border, ph, m_colBorder);
+        dc.FillSolidRect(0, 0, pw, border, m_colBorder);
+        dc.FillSolidRect(0, ph - border, pw, border, m_colBorder);
     }
     SetPercent(start.progress, 0, 25, 100);
-
-    CGrafWizOpRot rotation;
-    rotation.SetAngle(Accepted(&CCapPhoto::m_DegsRot));
-    rotation.SetFillColor(m_colBkg);
-    const std::unique_ptr<CDADC> turned(bAbort ? nullptr : rotation.Apply(photo.get()));
-    if (bAbort)
-        return false;
-    if (!IsUsableCanvas(turned.get())) {
-        gLogger.Log(1, "Captioned Photo: could not turn the photo");
-        return false;
-    }
-    SetPercent(start.progress, 0, 35, 100);
 
     CDC* dc = start.filter->m_pDC;
     if (m_bBkgIsImage)
@@ -131,8 +114,17 @@ bool CCapPhoto::Apply(CFilterArgs* args)
         dc->FillSolidRect(0, 0, filterSize.cx, filterSize.cy, m_colBkg);
     if (bAbort)
         return false;
-    dc->BitBlt((filterSize.cx - turned->Width()) / 2, (filterSize.cy - turned->Height()) / 2, turned->Width(),
-               turned->Height(), turned->m_pDC, 0, 0, SRCCOPY);
+    SetPercent(start.progress, 0, 35, 100);
+
+    // Turned straight onto the table, where its canvas would be blitted.
+    CGrafWizOpRot rotation;
+    rotation.SetAngle(Accepted(&CCapPhoto::m_DegsRot));
+    rotation.SetFillColor(m_colBkg);
+    if (!rotation.PaintCentredOn(photo.surface, start.filter)) {
+        if (!bAbort)
+            gLogger.Log(1, "Captioned Photo: could not turn the photo");
+        return false;
+    }
 
     NibbleEdges(dc, filterSize, pw, ph);
     const bool captioned = WriteCaption(dc, filterSize);

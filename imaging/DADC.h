@@ -112,6 +112,12 @@ void MirrorToThreeQuarters(CDC* dc, const SIZE* size, int overlap);
 // holding the source turned counter-clockwise on the screen by the angle,
 // the uncovered corners in fill; null on failure. The caller owns it.
 CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill);
+// The size of RotateDADC's canvas for a source of that size; false
+// (reported as RotateDADC reports it) when it cannot be made.
+bool TurnedCanvasSize(SIZE source, double degrees, SIZE* size);
+// Whether RotateDADC fills its canvas first: the turn leaves corners of it
+// that the picture misses.
+bool TurnLeavesCorners(double degrees);
 // RotateDADC, and the points (source pixels) moved along with the picture.
 CDADC* RotateDADCWithPoints(const CDADC* source, double degrees, COLORREF fill, POINT* points, unsigned count);
 

@@ -61,7 +61,7 @@ void ApplyGreyTable(CDADC& canvas, const ToneTable& table)
 // uncovered corners in fill; false when it cannot be turned.
 bool RotateIntoSurface(const DibSurface& source, double degrees, COLORREF fill, const DibSurface& target)
 {
-    if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) {
+    if (TurnLeavesCorners(degrees)) {
         const BYTE bgr[3] = {GetBValue(fill), GetGValue(fill), GetRValue(fill)};
         RunInBands(target.height, [&](int first, int end) {
             for (int y = first; y < end; ++y) {
@@ -234,25 +234,45 @@ SIZE RotatedCanvasSize(int width, int height, double degrees)
     return SIZE(std::max(1, TruncToInt(c * width + s * height)), std::max(1, TruncToInt(c * height + s * width)));
 }
 
+namespace {
+
+void LogBadTurn() { gLogger.Log(0, "VicFromDADC, allocimage (OldImage) in ResizeImage failed,\nrcode: %d", kVicErrBadArgument); }
+
+}  // namespace
+
+bool TurnedCanvasSize(SIZE source, double degrees, SIZE* size)
+{
+    if (source.cx < 1 || source.cy < 1 || !std::isfinite(degrees) || !size) {
+        LogBadTurn();
+        return false;
+    }
+    const SIZE turned = RotatedCanvasSize(source.cx, source.cy, degrees);
+    if (!IsImageSizeAllowed(turned.cx, turned.cy)) {
+        gLogger.Log(0, "VicFromDADC insufficient memory\nTry closing some documents or images");
+        return false;
+    }
+    *size = turned;
+    return true;
+}
+
+bool TurnLeavesCorners(double degrees) { return degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270; }
+
 CDADC* RotateDADC(const CDADC* source, double degrees, COLORREF fill)
 {
-    if (!source || !source->IsValid() || !std::isfinite(degrees)) {
-        gLogger.Log(0, "VicFromDADC, allocimage (OldImage) in ResizeImage failed,\nrcode: %d", kVicErrBadArgument);
+    if (!source || !source->IsValid()) {
+        LogBadTurn();
         return nullptr;
     }
-    const int w = source->Width(), h = source->Height();
-    const SIZE newSize = RotatedCanvasSize(w, h, degrees);
-    if (!IsImageSizeAllowed(newSize.cx, newSize.cy)) {
-        gLogger.Log(0, "VicFromDADC insufficient memory\nTry closing some documents or images");
+    SIZE size;
+    if (!TurnedCanvasSize(source->GetSize(), degrees, &size))
         return nullptr;
-    }
     // Turned straight from canvas to canvas; no library copies are needed.
-    auto* rotated = new CDADC(newSize);
+    auto* rotated = new CDADC(size);
     if (!rotated->IsValid()) {
         delete rotated;
         return nullptr;
     }
-    const DibSurface from{source->pBits, w, h, source->GetStride()};
+    const DibSurface from{source->pBits, source->Width(), source->Height(), source->GetStride()};
     const DibSurface to{rotated->pBits, rotated->Width(), rotated->Height(), rotated->GetStride()};
     if (!RotateIntoSurface(from, degrees, fill, to)) {
         delete rotated;

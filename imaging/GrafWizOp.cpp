@@ -1,6 +1,7 @@
 #include "imaging/GrafWizOp.h"
 
 #include "imaging/DADC.h"
+#include "imaging/ImageCodecs.h"
 #include "imaging/Logger.h"
 
 namespace {
@@ -31,6 +32,19 @@ CDADC* CGrafWizOpBriCon::Apply(const CDADC* in) const
 }
 
 CDADC* CGrafWizOpRot::Apply(const CDADC* in) const { return RotateDADC(in, -m_dAngle, m_FillColor); }
+
+bool CGrafWizOpRot::PaintCentredOn(const DibSurface& source, CDADC* target) const
+{
+    const double degrees = -m_dAngle;
+    SIZE size;
+    if (!source.IsValid() || !target || !target->IsValid() ||
+        !TurnedCanvasSize(SIZE(source.width, source.height), degrees, &size))
+        return false;
+    const TurnedCanvas canvas{size.cx, size.cy, (target->Width() - size.cx) / 2, (target->Height() - size.cy) / 2};
+    const DibSurface onto{target->pBits, target->Width(), target->Height(), target->GetStride()};
+    const COLORREF* fill = TurnLeavesCorners(degrees) ? &m_FillColor : nullptr;
+    return RotateImageOnto(degrees, source, canvas, onto, fill, StopRule::EndOnStop) == kVicOk;
+}
 
 CDADC* CGrafWizOpCrop::Apply(const CDADC* in) const
 {

@@ -9,6 +9,7 @@
 #include "platform/sys/WinTypes.h"
 
 class CDADC;
+struct DibSurface;
 
 class CGrafWizOp {
 public:
@@ -49,6 +50,11 @@ public:
     // the user turns clockwise on the screen.
     CDADC* Apply(const CDADC* in) const override;
     CGrafWizOp* Clone() const override { return new CGrafWizOpRot(*this); }
+    // For a render: Apply's picture of the source painted centred on the
+    // target (cut where it is larger), as blitting Apply's canvas there
+    // would, without making that canvas. False when Apply would fail, or
+    // when the render's stop (bAbort) ends it, the target partly painted.
+    bool PaintCentredOn(const DibSurface& source, CDADC* target) const;
 
     double GetAngle() const { return m_dAngle; }
     void SetAngle(double degrees) { m_dAngle = degrees; }

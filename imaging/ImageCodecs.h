@@ -66,11 +66,36 @@ int ReduceTo256Colours(const DibSurface& source, IndexedImage* out);
 // reducing so every source pixel counts; integer weights, so the result is
 // the same on every thread and run.
 int ResampleImage(const DibSurface& source, const DibSurface& target);
+// What a long pass does when the render's stop (bAbort) is raised: a
+// render's own pass ends early; a pass for the user interface (thumbnails,
+// zoom, saving) runs to its end, as the stop it would see is the worker's.
+enum class StopRule { RunToEnd, EndOnStop };
+
+// ResampleImage of the source enlarged `repeat` times by repeating each
+// pixel in a repeat x repeat block, without making that copy: the same
+// bytes. kVicErrStopped, the target partly made, when the rule lets a stop
+// end it.
+int ResampleRepeated(const DibSurface& source, int repeat, const DibSurface& target, StopRule rule);
 // The source turned about its centre by the angle, counter-clockwise on the
 // screen for positive degrees, centred in the target (which the caller
 // sized and pre-filled); target pixels outside the turned picture keep
 // their colour. Multiples of 90 degrees move pixels exactly.
 int RotateImage(double degrees, const DibSurface& source, const DibSurface& target);
+// Where a turned picture goes: a canvas of width x height (as RotateImage's
+// caller would size it) with its top-left corner at (left, top) of a
+// target; only its part on the target is made.
+struct TurnedCanvas {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+};
+// RotateImage onto the turned canvas's part of the target, without the
+// canvas. With fill given, the canvas's pixels that the picture misses take
+// it, as on a canvas filled first; kVicErrStopped, the part partly made,
+// when the rule lets a stop end it.
+int RotateImageOnto(double degrees, const DibSurface& source, const TurnedCanvas& canvas, const DibSurface& target,
+                    const COLORREF* fill, StopRule rule);
 
 // For writers: the code of a failed write, from errno.
 int CodecWriteFailure();

@@ -2,14 +2,19 @@
 // it matters, so a picture comes out the same on either thread.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "imaging/Bands.h"
 #include "imaging/DadcParts.h"
 #include "imaging/ImageCodecs.h"
+#include "imaging/Progress.h"
 #include "imaging/Utils.h"
+#include "platform/gdi/Pixels.h"
 
 namespace {
 
@@ -69,6 +74,34 @@ Taps MakeTaps(int m, int n)
     return taps;
 }
 
+// The taps from m source pixels each repeated `repeat` times (m * repeat
+// pixels) to n targets, with the taps that fall on copies of one pixel
+// joined: their weights are whole numbers, so the sums over a joined tap
+// are the sums over its copies, to the bit.
+Taps MakeRepeatedTaps(int m, int repeat, int n)
+{
+    const Taps copies = MakeTaps(m * repeat, n);
+    if (repeat == 1)
+        return copies;
+    Taps taps;
+    taps.first.resize(static_cast<size_t>(n));
+    taps.count.resize(static_cast<size_t>(n));
+    taps.start.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+        const int first = copies.first[i] / repeat;
+        taps.first[i] = first;
+        taps.start[i] = taps.weights.size();
+        for (int k = 0; k < copies.count[i]; ++k) {
+            const size_t joined = static_cast<size_t>((copies.first[i] + k) / repeat - first);
+            if (joined == taps.weights.size() - taps.start[i])
+                taps.weights.push_back(0);
+            taps.weights[taps.start[i] + joined] += copies.weights[copies.start[i] + static_cast<size_t>(k)];
+        }
+        taps.count[i] = static_cast<int>(taps.weights.size() - taps.start[i]);
+    }
+    return taps;
+}
+
 BYTE ToByte(int acc) { return static_cast<BYTE>(std::clamp((acc + kWeightOne / 2) >> kWeightBits, 0, 255)); }
 
 void ResampleRow(const BYTE* in, BYTE* out, const Taps& taps, int n)
@@ -88,31 +121,54 @@ void ResampleRow(const BYTE* in, BYTE* out, const Taps& taps, int n)
     }
 }
 
-// Rows from the top, packed 3 bytes per pixel.
-struct RowBuffer {
-    int width = 0;
-    std::vector<BYTE> bytes;
-    BYTE* Row(int y) { return bytes.data() + static_cast<size_t>(y) * width * 3; }
+// The source rows resampled across that a band's target rows read, each
+// made once: a row goes into slot (row mod slots), and the rows one target
+// row reads are consecutive and no more than the slots.
+class AcrossRows {
+public:
+    AcrossRows(const DibSurface& source, const Taps& across, int width, int slots)
+        : m_Source(source), m_Across(across), m_Width(width), m_Held(static_cast<size_t>(slots), -1),
+          m_Bytes(std::make_unique_for_overwrite<BYTE[]>(static_cast<size_t>(slots) * width * 3))
+    {
+    }
+
+    const BYTE* Row(int y)
+    {
+        const size_t slot = static_cast<size_t>(y) % m_Held.size();
+        BYTE* row = m_Bytes.get() + slot * static_cast<size_t>(m_Width) * 3;
+        if (m_Held[slot] != y) {
+            ResampleRow(m_Source.Row(y), row, m_Across, m_Width);
+            m_Held[slot] = y;
+        }
+        return row;
+    }
+
+private:
+    const DibSurface& m_Source;
+    const Taps& m_Across;
+    int m_Width;
+    std::vector<int> m_Held;  // the source row in each slot
+    std::unique_ptr<BYTE[]> m_Bytes;
 };
 
-int Resample(const DibSurface& source, const DibSurface& target)
+bool StopRaised(StopRule rule) { return rule == StopRule::EndOnStop && bAbort; }
+
+// Across first, then down, in integer sums (ToByte between the two), a
+// band of target rows at a time.
+int Resample(const DibSurface& source, int repeat, const DibSurface& target, StopRule rule)
 {
     const int w = target.width, h = target.height;
-    const Taps across = MakeTaps(source.width, w);
-    const Taps down = MakeTaps(source.height, h);
-    // Across first, into every source row that some target row needs.
-    RowBuffer wide{w, std::vector<BYTE>(static_cast<size_t>(w) * 3 * source.height)};
-    RunInBands(source.height, [&](int first, int end) {
-        for (int y = first; y < end; ++y)
-            ResampleRow(source.Row(y), wide.Row(y), across, w);
-    });
+    const Taps across = MakeRepeatedTaps(source.width, repeat, w);
+    const Taps down = MakeRepeatedTaps(source.height, repeat, h);
+    const int slots = *std::max_element(down.count.begin(), down.count.end());
     RunInBands(h, [&](int first, int end) {
+        AcrossRows rows(source, across, w, slots);
         std::vector<int> acc(static_cast<size_t>(w) * 3);
-        for (int y = first; y < end; ++y) {
+        for (int y = first; y < end && !StopRaised(rule); ++y) {
             std::fill(acc.begin(), acc.end(), 0);
             const int* weights = &down.weights[down.start[static_cast<size_t>(y)]];
             for (int k = 0; k < down.count[static_cast<size_t>(y)]; ++k) {
-                const BYTE* in = wide.Row(down.first[static_cast<size_t>(y)] + k);
+                const BYTE* in = rows.Row(down.first[static_cast<size_t>(y)] + k);
                 const int wk = weights[k];
                 for (size_t i = 0; i < acc.size(); ++i)
                     acc[i] += wk * in[i];
@@ -122,25 +178,43 @@ int Resample(const DibSurface& source, const DibSurface& target)
                 out[i] = ToByte(acc[i]);
         }
     });
-    return kVicOk;
+    return StopRaised(rule) ? kVicErrStopped : kVicOk;
 }
 
+// The part of a turned canvas on the target: target rows and columns.
+struct VisiblePart {
+    int top, bottom, left, right;
+
+    VisiblePart(const TurnedCanvas& canvas, const DibSurface& target)
+        : top(std::max(0, canvas.top)), bottom(std::min(target.height, canvas.top + canvas.height)),
+          left(std::max(0, canvas.left)), right(std::min(target.width, canvas.left + canvas.width))
+    {
+    }
+    bool IsEmpty() const { return top >= bottom || left >= right; }
+};
+
 // Exact turns by a multiple of a quarter: every pixel moves, none is mixed.
-bool RotateByQuarters(int quarters, const DibSurface& source, const DibSurface& target)
+bool RotateByQuarters(int quarters, const DibSurface& source, const TurnedCanvas& canvas, const DibSurface& target,
+                      StopRule rule)
 {
     const int w = source.width, h = source.height;
     const bool sideways = quarters % 2 != 0;
-    if (target.width != (sideways ? h : w) || target.height != (sideways ? w : h))
+    if (canvas.width != (sideways ? h : w) || canvas.height != (sideways ? w : h))
         return false;
+    const VisiblePart part(canvas, target);
+    if (part.IsEmpty())
+        return true;
     // In tiles, so the columns read from the source stay in the cache.
     constexpr int kTile = 64;
-    RunInBands(target.height, [&](int firstRow, int endRow) {
-        for (int ty = firstRow; ty < endRow; ty += kTile) {
-            for (int tx = 0; tx < target.width; tx += kTile) {
-                const int yEnd = std::min(ty + kTile, endRow), xEnd = std::min(tx + kTile, target.width);
-                for (int y = ty; y < yEnd; ++y) {
-                    BYTE* out = target.Row(y) + 3 * tx;
-                    for (int x = tx; x < xEnd; ++x, out += 3) {
+    RunInBands(part.bottom - part.top, [&](int firstBand, int endBand) {
+        const int firstRow = part.top + firstBand, endRow = part.top + endBand;
+        for (int ty = firstRow; ty < endRow && !StopRaised(rule); ty += kTile) {
+            for (int tx = part.left; tx < part.right; tx += kTile) {
+                const int yEnd = std::min(ty + kTile, endRow), xEnd = std::min(tx + kTile, part.right);
+                for (int row = ty; row < yEnd; ++row) {
+                    BYTE* out = target.Row(row) + 3 * tx;
+                    const int y = row - canvas.top;
+                    for (int x = tx - canvas.left; x < xEnd - canvas.left; ++x, out += 3) {
                         int sx, sy;  // counter-clockwise on the screen
                         switch (quarters) {
                         case 0: sx = x; sy = y; break;
@@ -173,12 +247,25 @@ void NarrowSpan(double a, double b, double lo, double hi, double& first, double&
     last = std::min(last, std::ceil(to) + 2);
 }
 
-void RotateSampled(double degrees, const DibSurface& source, const DibSurface& target)
+// Bilinear sampling of the turned picture; canvas pixels whose centres
+// fall outside the source keep their colour, or take the fill when one is
+// given.
+void RotateSampled(double degrees, const DibSurface& source, const TurnedCanvas& canvas, const DibSurface& target,
+                   const COLORREF* fill, StopRule rule)
 {
-    const CTurnSampler sampler(degrees, source, target.width, target.height);
-    RunInBands(target.height, [&](int firstRow, int endRow) {
-        for (int y = firstRow; y < endRow; ++y)
-            sampler.Row(y, 0, target.width, target.Row(y));
+    const VisiblePart part(canvas, target);
+    if (part.IsEmpty())
+        return;
+    const CTurnSampler sampler(degrees, source, canvas.width, canvas.height);
+    const gdi::SolidPainter paintFill(fill ? *fill : 0, target.format, false);
+    const int first = part.left - canvas.left, end = part.right - canvas.left;
+    RunInBands(part.bottom - part.top, [&](int firstBand, int endBand) {
+        for (int row = part.top + firstBand; row < part.top + endBand && !StopRaised(rule); ++row) {
+            BYTE* line = target.Row(row) + 3 * static_cast<std::ptrdiff_t>(part.left);
+            if (fill)
+                paintFill(line, end - first);
+            sampler.Row(row - canvas.top, first, end, line);
+        }
     });
 }
 
@@ -256,7 +343,21 @@ int ResampleImage(const DibSurface& source, const DibSurface& target)
     if (!source.IsValid() || !target.IsValid())
         return kVicErrBadArgument;
     try {
-        return Resample(source, target);
+        return Resample(source, 1, target, StopRule::RunToEnd);
+    } catch (const std::bad_alloc&) {
+        return kVicErrNoMemory;
+    }
+}
+
+int ResampleRepeated(const DibSurface& source, int repeat, const DibSurface& target, StopRule rule)
+{
+    constexpr std::int64_t kLargestRepeated = std::numeric_limits<int>::max() / 4;
+    if (!source.IsValid() || !target.IsValid() || repeat < 1 ||
+        static_cast<std::int64_t>(source.width) * repeat > kLargestRepeated ||
+        static_cast<std::int64_t>(source.height) * repeat > kLargestRepeated)
+        return kVicErrBadArgument;
+    try {
+        return Resample(source, repeat, target, rule);
     } catch (const std::bad_alloc&) {
         return kVicErrNoMemory;
     }
@@ -264,14 +365,24 @@ int ResampleImage(const DibSurface& source, const DibSurface& target)
 
 int RotateImage(double degrees, const DibSurface& source, const DibSurface& target)
 {
-    if (!source.IsValid() || !target.IsValid() || !std::isfinite(degrees))
+    if (!target.IsValid())
+        return kVicErrBadArgument;
+    return RotateImageOnto(degrees, source, TurnedCanvas{target.width, target.height, 0, 0}, target, nullptr,
+                           StopRule::RunToEnd);
+}
+
+int RotateImageOnto(double degrees, const DibSurface& source, const TurnedCanvas& canvas, const DibSurface& target,
+                    const COLORREF* fill, StopRule rule)
+{
+    if (!source.IsValid() || !target.IsValid() || !std::isfinite(degrees) || canvas.width < 1 || canvas.height < 1)
         return kVicErrBadArgument;
     const double turns = degrees / 90.0;
+    bool turned = false;
     if (turns == std::floor(turns)) {
         const int quarters = static_cast<int>(std::fmod(std::fmod(turns, 4.0) + 4.0, 4.0));
-        if (RotateByQuarters(quarters, source, target))
-            return kVicOk;
+        turned = RotateByQuarters(quarters, source, canvas, target, rule);
     }
-    RotateSampled(degrees, source, target);
-    return kVicOk;
+    if (!turned)
+        RotateSampled(degrees, source, canvas, target, fill, rule);
+    return StopRaised(rule) ? kVicErrStopped : kVicOk;
 }

@@ -32,6 +32,7 @@ constexpr int kVicErrWriteProtected = -10;  // the medium refuses writing
 constexpr int kVicErrDenied = -11;          // the file or its folder may not be written
 constexpr int kVicErrNameTooLong = -12;     // the file name is longer than the system takes
 constexpr int kVicErrNoMemory = -14;
+constexpr int kVicErrStopped = -15;  // a render's stop ended the work
 
 // The largest picture any reader accepts: each side and the pixel count.
 constexpr int kMaxImageSide = 20000;

@@ -15,3 +15,7 @@ class CDC;
 // corners, a radius below one or a step below one.
 void DrawDiscShadedPolygon(CDC* dc, const POINT* corners, int count, POINT centre, int outerRadius, int step,
                            int stopRadius, COLORREF outer, COLORREF inner);
+// The same on rows firstRow .. endRow - 1 only: one band of a pass that
+// paints many polygons in their order, band by band.
+void DrawDiscShadedPolygon(CDC* dc, const POINT* corners, int count, POINT centre, int outerRadius, int step,
+                           int stopRadius, COLORREF outer, COLORREF inner, int firstRow, int endRow);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "effects/CapPhoto.h"
+#include "engine/FilSpec.h"
 #include "imaging/DADC.h"
+#include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
 #include "support/EffectTestSupport.h"
 #include "support/PixelCounts.h"
@@ -130,4 +134,42 @@ TEST_F(CapPhotoTest, AnOverlongCaptionFromAPresetIsCutToItsField)
     EXPECT_EQ(ReadSettings(read, text), 0u);
     EXPECT_EQ(std::strlen(read.m_szCaption), static_cast<size_t>(CCapPhoto::kTextSize - 1));
     EXPECT_EQ(read.m_iCharSet, 2) << "the line after it is still read";
+}
+
+// Esc while a 4-megapixel photo is made at 2x: a stop raised from another
+// thread as the render reaches each phase (making the photo, its border,
+// the table, the turn) ends Apply with false, gives back every pooled
+// canvas and shows no message. Each phase polls the stop row by row, so
+// the stop lands inside it.
+TEST(CapPhotoStop, AStopInEachPhaseOfALargeRenderEndsItWithFalse)
+{
+    MessageRecorder boxes;
+    CDADC input(SIZE(2310, 1732));
+    PaintPhotoLike(input);
+    CDADC drawing(input.GetSize());
+    CDADC filter(SIZE(2 * input.Width(), 2 * input.Height()));
+    const int canvasesBefore = GetDadcPool().CountInUse();
+    // Progress on entering each phase; the last is set before the turn.
+    for (const int phase : {5, 15, 25, 35}) {
+        SCOPED_TRACE("stopped at progress " + std::to_string(phase));
+        CFilSpec spec;
+        spec.SetFilter(CCapPhoto::kType, false);
+        spec.SetSeed(4242);
+        ProgressValue progress{-1};
+        spec.SetProgress(&progress);
+        ASSERT_TRUE(spec.SetDCs(&drawing, &filter, &input));
+        bAbort = 0;
+        std::atomic<bool> ended{false};
+        std::thread stopper([&] {
+            while (!ended && progress.load() < phase)
+                std::this_thread::yield();
+            bAbort = 1;
+        });
+        EXPECT_FALSE(spec.Apply());
+        ended = true;
+        stopper.join();
+        EXPECT_EQ(GetDadcPool().CountInUse(), canvasesBefore);
+    }
+    bAbort = 0;
+    EXPECT_TRUE(boxes.messages.empty());
 }
