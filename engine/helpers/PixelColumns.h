@@ -9,6 +9,7 @@
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 
+#include <functional>
 #include <utility>
 
 // paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
@@ -31,14 +32,15 @@ bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressV
     return !bAbort;
 }
 
-// The same painting in horizontal bands on the band pool, for a paintRow
-// that keeps no state between calls (it runs on several threads at once)
-// and draws no random numbers: it is called for whole rows (x0 = 0, count
-// the input's width). Progress lo..hi comes from the calling thread; a stop
-// ends every band at its next row. False when stopped.
-template <class PaintRow>
-bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
-                    const char* text, PaintRow&& paintRow)
+// The same painting in horizontal bands on the band pool, for painters
+// that draw no random numbers: makePaintRow() gives each band a painter of
+// its own (so it may keep a row buffer or a colour cache), called for whole
+// rows (x0 = 0, count the input's width). Progress lo..hi comes from the
+// calling thread; a stop ends every band at its next row. False when
+// stopped.
+template <class MakePaintRow>
+bool PaintPixelBands(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                     const char* text, MakePaintRow&& makePaintRow)
 {
     if (progress && text)
         SetStatusText(text);
@@ -46,6 +48,7 @@ bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValu
     RunInBands(
         input.Height(),
         [&](int first, int end) {
+            auto paintRow = makePaintRow();
             for (int y = first; y < end && !bAbort; ++y) {
                 paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
                 canvas.RepeatTopRows(y, 0, w);
@@ -53,6 +56,15 @@ bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValu
         },
         {progress, lo, hi});
     return !bAbort;
+}
+
+// PaintPixelBands for a paintRow that keeps no state between calls: every
+// band shares it.
+template <class PaintRow>
+bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                    const char* text, PaintRow&& paintRow)
+{
+    return PaintPixelBands(input, canvas, progress, lo, hi, text, [&] { return std::ref(paintRow); });
 }
 
 // Paints every pixel in the colour of its level in the field (width x
