@@ -6,6 +6,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -83,19 +84,11 @@ bool CUnderwater::Apply(CFilterArgs* args)
         return input.Row(sy) + 3 * static_cast<size_t>(sx);
     };
     const CBlockCanvas canvas(*start.filter, scale);
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
-            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
-                const BYTE* in = sampleOf(x0 + i, y);
-                canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(progress, 0, 100, x * 100 / w);
-        return true;
+    PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+        for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+            const BYTE* in = sampleOf(x0 + i, y);
+            canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
+        }
     });
     return !bAbort;
 }

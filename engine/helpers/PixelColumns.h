@@ -32,12 +32,37 @@ bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressV
     return !bAbort;
 }
 
-// The same painting in horizontal bands on the band pool, for painters
-// that draw no random numbers: makePaintRow() gives each band a painter of
-// its own (so it may keep a row buffer or a colour cache), called for whole
-// rows (x0 = 0, count the input's width). Progress lo..hi comes from the
-// calling thread; a stop ends every band at its next row. False when
-// stopped.
+// Paints rows 0 .. rows - 1 in horizontal bands on the band pool, for
+// painters that draw no random numbers and write only their own row:
+// makePaintRow() gives each band a painter of its own (so it may keep a row
+// buffer or a colour cache), paintRow(y) paints row y. Progress lo..hi
+// comes from the calling thread; a stop ends every band at its next row.
+// False when stopped.
+template <class MakePaintRow>
+bool PaintRowBands(int rows, ProgressValue* progress, int lo, int hi, MakePaintRow&& makePaintRow)
+{
+    RunInBands(
+        rows,
+        [&](int first, int end) {
+            auto paintRow = makePaintRow();
+            for (int y = first; y < end && !bAbort; ++y)
+                paintRow(y);
+        },
+        {progress, lo, hi});
+    return !bAbort;
+}
+
+// PaintRowBands for a paintRow(y) that keeps no state between calls: every
+// band shares it.
+template <class PaintRow>
+bool PaintRowsInBands(int rows, ProgressValue* progress, int lo, int hi, PaintRow&& paintRow)
+{
+    return PaintRowBands(rows, progress, lo, hi, [&] { return std::ref(paintRow); });
+}
+
+// PaintPixelColumns' painting in horizontal bands on the band pool (see
+// PaintRowBands): makePaintRow() gives each band its painter, called for
+// whole rows (x0 = 0, count the input's width).
 template <class MakePaintRow>
 bool PaintPixelBands(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
                      const char* text, MakePaintRow&& makePaintRow)
@@ -45,17 +70,12 @@ bool PaintPixelBands(const CDADC& input, const CBlockCanvas& canvas, ProgressVal
     if (progress && text)
         SetStatusText(text);
     const int w = input.Width();
-    RunInBands(
-        input.Height(),
-        [&](int first, int end) {
-            auto paintRow = makePaintRow();
-            for (int y = first; y < end && !bAbort; ++y) {
-                paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
-                canvas.RepeatTopRows(y, 0, w);
-            }
-        },
-        {progress, lo, hi});
-    return !bAbort;
+    return PaintRowBands(input.Height(), progress, lo, hi, [&] {
+        return [&, paintRow = makePaintRow()](int y) mutable {
+            paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
+            canvas.RepeatTopRows(y, 0, w);
+        };
+    });
 }
 
 // PaintPixelBands for a paintRow that keeps no state between calls: every
