@@ -100,25 +100,11 @@ bool CMist::Apply(CFilterArgs* args)
         return std::make_unique<MistRows>(octaves, field.get(), start.size, Accepted(&CMist::m_yFreq),
                                           Accepted(&CMist::m_ValModifier));
     };
-    // The rows' extremes, gathered in row order as one pass down would.
-    std::vector<double> rowLeast(static_cast<size_t>(h));
-    std::vector<double> rowMost(static_cast<size_t>(h));
-    PaintRowBands(h, progress, 10, 55, [&] {
-        return [&, rows = makeRows()](int y) {
-            const std::vector<double>& values = rows->Row(y);
-            const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-            rowLeast[y] = *lo;
-            rowMost[y] = *hi;
-        };
+    const ValueRange range = RowValueRange(h, progress, 10, 55, [&] {
+        return [rows = makeRows()](int y) -> const std::vector<double>& { return rows->Row(y); };
     });
     if (bAbort)
         return false;
-    double smallest = 2e7;
-    double largest = -2e7;
-    for (int y = 0; y < h; ++y) {
-        smallest = std::min(smallest, rowLeast[y]);
-        largest = std::max(largest, rowMost[y]);
-    }
     SetStatusText("Condensation...");
 
     // Where every value is one (a one-pixel picture) there is no range to
@@ -128,7 +114,8 @@ bool CMist::Apply(CFilterArgs* args)
         return [&, rows = makeRows()](int y) {
             BYTE* block = canvas.Block(0, y);
             for (const double value : rows->Row(y)) {
-                const COLORREF colour = MixColors(StretchOntoUnit(value, smallest, largest), m_colFore, m_colBack);
+                const COLORREF colour =
+                    MixColors(StretchOntoUnit(value, range.smallest, range.largest), m_colFore, m_colBack);
                 canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
                 block += canvas.RightStep();
             }
