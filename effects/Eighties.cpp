@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
@@ -10,6 +9,7 @@
 #include "engine/helpers/BoxBlur.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
@@ -65,9 +65,7 @@ bool CEighties::Apply(CFilterArgs* args)
     const double fade = Accepted(&CEighties::m_FadePcent) / 100.0;
     const double blue = Accepted(&CEighties::m_BlueShiftPcent) / 100.0 + 1.0;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    char status[40];
-    int digit = 5;
-    for (int y = 0; y < H; ++y) {
+    PaintRowsInBands(H, start.progress, 0, 100, [&](int y) {
         const BYTE* from = blurred->Row(y);
         BYTE* block = canvas.Block(0, y);
         const double dy = y - centre.y;
@@ -78,12 +76,7 @@ bool CEighties::Apply(CFilterArgs* args)
             canvas.PutTopRow(block, Capped(e * (from[0] * blue)), Capped(e * from[1]), Capped(from[2] * e));
         }
         canvas.RepeatTopRows(y, 0, W);
-        if (bAbort)
-            break;
-        std::snprintf(status, sizeof status, "back in time...198%d...", digit);
-        digit = (digit + 1) % 10;
-        SetPercent(start.progress, 0, 100, y * 100 / H, status);
-    }
+    });
 
     if (Accepted(&CEighties::m_BorderPcent) > 0.0 && !bAbort) {
         const SIZE size = start.filter->GetSize();
