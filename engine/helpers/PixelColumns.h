@@ -1,7 +1,6 @@
-// The loop of a pixel effect that paints every input pixel from its own
-// neighbourhood: column bands of the input, each painted row by row as
-// blocks of the filter canvas, with progress lo..hi after every column and
-// a stop after the column (band) it was raised in.
+// The loops of pixel passes that draw no random numbers: rows painted in
+// horizontal bands on the band pool, with progress from the calling thread
+// and a stop that ends every band at its next row.
 #pragma once
 
 #include "engine/helpers/PixelBlocks.h"
@@ -11,26 +10,6 @@
 
 #include <functional>
 #include <utility>
-
-// paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
-// blocks of input row y from column x0 on (input pixels three bytes apart,
-// blocks RightStep apart). The text (null: none) goes with every progress
-// call. False when stopped.
-template <class PaintRow>
-bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
-                       const char* text, PaintRow&& paintRow)
-{
-    const int w = input.Width();
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1,
-                      [&](int y, const BYTE* in, BYTE* block, int count) { paintRow(x0, y, in, block, count); });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        SetPercent(progress, lo, hi, x * 100 / w, text);
-        return !bAbort;
-    });
-    return !bAbort;
-}
 
 // Paints rows 0 .. rows - 1 in horizontal bands on the band pool, for
 // painters that draw no random numbers and write only their own row:
@@ -60,9 +39,12 @@ bool PaintRowsInBands(int rows, ProgressValue* progress, int lo, int hi, PaintRo
     return PaintRowBands(rows, progress, lo, hi, [&] { return std::ref(paintRow); });
 }
 
-// PaintPixelColumns' painting in horizontal bands on the band pool (see
-// PaintRowBands): makePaintRow() gives each band its painter, called for
-// whole rows (x0 = 0, count the input's width).
+// Paints every input pixel as a block of the filter canvas, row by row in
+// bands (see PaintRowBands): makePaintRow() gives each band its painter, and
+// paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
+// blocks of input row y from column x0 on (x0 = 0 and count the input's
+// width here; input pixels three bytes apart, blocks RightStep apart). The
+// text (null: none) is shown first.
 template <class MakePaintRow>
 bool PaintPixelBands(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
                      const char* text, MakePaintRow&& makePaintRow)
