@@ -140,11 +140,12 @@ bool CClouds::Apply(CFilterArgs* args)
             // Copied, so that the pixel loop keeps them in registers while
             // it writes canvas bytes.
             const Shading k = shading;
+            const CBlockCanvas blocks = canvas;
             const double* sums = values.data();
             const COLORREF sky = MixColors(1.0 - static_cast<double>(y) / h, m_colSkyTop, m_colSkyBot);
-            BYTE* block = canvas.Block(0, y);
+            BYTE* block = blocks.Block(0, y);
             const BYTE* intensities = map + static_cast<size_t>(y) * w;
-            for (int x = 0; x < w; ++x, block += canvas.RightStep()) {
+            for (int x = 0; x < w; ++x, block += blocks.RightStep()) {
                 const double n = StretchOntoUnit(sums[x], k.smallest, k.largest);
                 const double f = kNoiseWeight * n + kImageWeight * (intensities[x] / 255.0);
                 COLORREF colour;
@@ -158,7 +159,7 @@ bool CClouds::Apply(CFilterArgs* args)
                     colour = MixColors((f - k.t2) / (1.0 - k.t2), k.lit, k.dark);
                 else
                     colour = k.lit;
-                canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
+                blocks.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
             }
             canvas.RepeatTopRows(y, 0, w);
         };

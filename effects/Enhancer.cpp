@@ -95,8 +95,11 @@ bool CEnhancer::Apply(CFilterArgs* args)
     const CSaturationTable table(*this);
     const std::ptrdiff_t step = canvas.RightStep();
     PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int, int, const BYTE* in, BYTE* block, int count) {
+        // A copy, so that the pixel loop keeps its scale in a register while
+        // it writes canvas bytes.
+        const CBlockCanvas blocks = canvas;
         for (int i = 0; i < count; ++i, in += 3, block += step)
-            PutEnhanced(canvas, block, in, table);
+            PutEnhanced(blocks, block, in, table);
     });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;

@@ -93,22 +93,31 @@ bool CUnderGlass::Apply(CFilterArgs* args)
     if (R > 0.0) {
         const CBlockCanvas canvas(filter, s);
         PaintRowsInBands(h, start.progress, 0, 100, [&](int y) {
-            const double dy = y - centreY;
-            int first = w;
+            // Locals, so that the pixel loop keeps them in registers while
+            // it writes canvas bytes.
+            const double cx = centreX, cy = centreY, radius = R, bend = k;
+            const int width = w, height = h;
+            const BYTE* blues = tint.channel[0];
+            const BYTE* greens = tint.channel[1];
+            const BYTE* reds = tint.channel[2];
+            const CBlockCanvas blocks = canvas;
+            const double dy = y - cy;
+            int first = width;
             int last = -1;
-            BYTE* block = canvas.Block(0, y);
-            for (int x = 0; x < w; ++x, block += canvas.RightStep()) {
-                const double dx = x - centreX;
+            BYTE* block = blocks.Block(0, y);
+            for (int x = 0; x < width; ++x, block += blocks.RightStep()) {
+                const double dx = x - cx;
                 const double d = std::sqrt(dx * dx + dy * dy);
-                if (d > R)
+                if (d > radius)
                     continue;
                 // Along the ray to r = (1 - k) d + k d^2 / R.
-                const double f = (1.0 - k) + k * d / R;
-                const int sx = TruncToInt(centreX + dx * f);
-                const int sy = TruncToInt(centreY + dy * f);
-                const BYTE* in =
-                    sx >= 0 && sx < w && sy >= 0 && sy < h ? input.Row(sy) + 3 * static_cast<size_t>(sx) : kWhite;
-                canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
+                const double f = (1.0 - bend) + bend * d / radius;
+                const int sx = TruncToInt(cx + dx * f);
+                const int sy = TruncToInt(cy + dy * f);
+                const BYTE* in = sx >= 0 && sx < width && sy >= 0 && sy < height
+                                     ? input.Row(sy) + 3 * static_cast<size_t>(sx)
+                                     : kWhite;
+                blocks.PutTopRow(block, blues[in[0]], greens[in[1]], reds[in[2]]);
                 first = std::min(first, x);
                 last = x;
             }
