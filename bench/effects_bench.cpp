@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include "SourceDirs.h"
@@ -23,6 +24,7 @@
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
 #include "imaging/AppServices.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
@@ -108,6 +110,10 @@ int main(int argc, char** argv)
         AppServices().m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
     if (AppServices().m_csDxfDir.empty())
         AppServices().m_csDxfDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/DxfFiles");
+    // VARIST_BAND_THREADS=1 times the effects on one thread, to see what
+    // the band pool gives them (unset or 0: one thread per core).
+    if (const char* threads = std::getenv("VARIST_BAND_THREADS"))
+        SetBandThreadCount(std::atoi(threads));
     RegisterEffectBenchmarks();
     RegisterEffectSpreadBenchmarks();
     benchmark::Initialize(&argc, argv);

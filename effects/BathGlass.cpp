@@ -1,13 +1,13 @@
 #include "effects/BathGlass.h"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -55,22 +55,25 @@ bool CBathGlass::Apply(CFilterArgs* args)
     SetPercent(progress, 0, 5, 100, "Windows...");
 
     const int rib = TruncToInt(PercentOfDiagonal(m_FeatureSizePcent, input.GetSize()));
-    // The source row of every row: the same in every column.
-    std::vector<int> sourceRows(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y)
-        sourceRows[y] = ShiftedWithin(y, ShiftsRows(m_eGlassType) ? RibShift(y, rib) : 0, h - 1);
+    // The source of every row (the same in every column) and of every
+    // column (the same in every row).
+    auto sources = [rib](int count, bool shifts) {
+        std::vector<int> from(static_cast<size_t>(count));
+        for (int v = 0; v < count; ++v)
+            from[v] = ShiftedWithin(v, shifts ? RibShift(v, rib) : 0, count - 1);
+        return from;
+    };
+    const std::vector<int> sourceRows = sources(h, ShiftsRows(m_eGlassType));
+    const std::vector<int> sourceColumns = sources(w, ShiftsColumns(m_eGlassType));
 
-    std::vector<BYTE> column(static_cast<size_t>(h) * 3);
-    for (int x = 0; x < w; ++x) {
-        const int sx = ShiftedWithin(x, ShiftsColumns(m_eGlassType) ? RibShift(x, rib) : 0, w - 1);
-        BYTE* out = column.data();
-        for (int y = 0; y < h; ++y, out += 3)
-            std::memcpy(out, input.Row(sourceRows[y]) + 3 * static_cast<size_t>(sx), 3);
-        PutBlockColumn(*start.filter, x, column.data(), h, scale);
-        if (bAbort)
-            break;
-        SetPercent(progress, 0, 100, x * 100 / w);
-    }
+    const CBlockCanvas canvas(*start.filter, scale);
+    PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int, int y, const BYTE*, BYTE* block, int count) {
+        const BYTE* source = input.Row(sourceRows[y]);
+        for (int x = 0; x < count; ++x, block += canvas.RightStep()) {
+            const BYTE* p = source + 3 * static_cast<size_t>(sourceColumns[x]);
+            canvas.PutTopRow(block, p[0], p[1], p[2]);
+        }
+    });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;
 }

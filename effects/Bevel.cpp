@@ -8,6 +8,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/helpers/PixelRows.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
@@ -73,24 +74,25 @@ struct BevelLight {
         PutScaledPixel(*filter, x, y, scale, MixColors(k, colour, RGB(p[2], p[1], p[0])));
     }
 
-    // Rows y0..y1-1 of column x.
-    void PaintRun(int x, int y0, int y1) const
+    // Columns x0..x1-1 of row y.
+    void PaintRun(int y, int x0, int x1) const
     {
-        for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
             PaintPixel(x, y);
     }
 
-    // The band pixels of column x: the whole column in a side band, else
-    // the top and bottom bands only.
-    void PaintColumn(int x) const
+    // The band pixels of row y: the whole row in the top or bottom band,
+    // else the side bands only.
+    void PaintRow(int y) const
     {
-        if (x < b || x > w - b) {
-            PaintRun(x, 0, h);
+        const int topEnd = std::min(b, h);
+        if (y < topEnd || y >= std::max(topEnd, h - b + 1)) {
+            PaintRun(y, 0, w);
             return;
         }
-        const int topEnd = std::min(b, h);
-        PaintRun(x, 0, topEnd);
-        PaintRun(x, std::max(topEnd, h - b + 1), h);
+        const int leftEnd = std::min(b, w);
+        PaintRun(y, 0, leftEnd);
+        PaintRun(y, std::max(leftEnd, w - b + 1), w);
     }
 };
 
@@ -126,12 +128,7 @@ bool CBevel::Apply(CFilterArgs* args)
                      CVec(size.cx + std::cos(angle) * distance, size.cy - std::sin(angle) * distance, 0.0),
                      Accepted(&CBevel::m_Intensity),
                      m_colBevel};
-    for (int x = 0; x < size.cx; ++x) {
-        bevel.PaintColumn(x);
-        if (bAbort)
-            break;
-        SetPercent(progress, 5, 100, x * 100 / size.cx);
-    }
+    PaintRowsInBands(size.cy, progress, 5, 100, [&](int y) { bevel.PaintRow(y); });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;
 }

@@ -10,6 +10,7 @@
 #include "engine/Pooled.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/helpers/SineOctaves.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
@@ -100,64 +101,69 @@ bool CClouds::Apply(CFilterArgs* args)
         rowFreqs[y] = (1.0 - horiz) * model.rowFreq + horiz * down * model.rowFreq * 2.0 * std::tan(down * kPi / 4.0);
     }
     const CSineOctaves texture(w, model.baseFreq, Accepted(&CClouds::m_iNumSines));
-    CSineOctaves::RowPhases phases{};
-    // The texture of row y into values[0..w-1].
-    std::vector<double> values(static_cast<size_t>(w));
-    auto textureRow = [&](int y) {
+    // The texture of row y into values[0..w-1]; each band has its own
+    // values.
+    auto textureRow = [&](int y, std::vector<double>& values) {
+        CSineOctaves::RowPhases phases{};
         const double v = static_cast<double>(y) / w;
         texture.SetRowPhases(&phases, v, rowFreqs[y], model.phase1, 0.0);
         const double down = texture.DownSum(v, rowFreqs[y], model.phase2, 0.0);
         for (int x = 0; x < w; ++x)
             values[x] = texture.AcrossSum(x, phases) * down;
     };
+    auto makeValues = [w] { return std::vector<double>(static_cast<size_t>(w)); };
 
-    double smallest = 2e7;
-    double largest = -2e7;
-    for (int y = 0; y < h; ++y) {
-        textureRow(y);
-        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-        smallest = std::min(smallest, *lo);
-        largest = std::max(largest, *hi);
-        SetPercent(progress, 10, 40, y * 100 / h);
-        if (bAbort)
-            break;
-    }
+    const ValueRange range = RowValueRange(h, progress, 10, 40, [&] {
+        return [&, values = makeValues()](int y) mutable -> const std::vector<double>& {
+            textureRow(y, values);
+            return values;
+        };
+    });
+    if (bAbort)
+        return false;
     SetStatusText("clouds and sky and wind and ");
 
     // The colour of every sum is found by the shading bands; a threshold so
     // high that the densest band has no room gives its pixels the light
     // cloud colour.
-    const double t0 = model.threshold - kHalfBand;
-    const double t1 = model.threshold;
-    const double t2 = model.threshold + kHalfBand;
+    struct Shading {
+        double smallest, largest, t0, t1, t2;
+        COLORREF back, dark, lit;
+    };
+    const Shading shading{range.smallest, range.largest, model.threshold - kHalfBand, model.threshold,
+                          model.threshold + kHalfBand, m_colBack, m_colCldDrk, m_colCldLit};
     const CBlockCanvas canvas(*start.filter, start.scale);
     const BYTE* map = field.get();
-    for (int y = 0; y < h; ++y) {
-        textureRow(y);
-        const COLORREF sky = MixColors(1.0 - static_cast<double>(y) / h, m_colSkyTop, m_colSkyBot);
-        BYTE* block = canvas.Block(0, y);
-        const BYTE* intensities = map + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x, block += canvas.RightStep()) {
-            const double n = StretchOntoUnit(values[x], smallest, largest);
-            const double f = kNoiseWeight * n + kImageWeight * (intensities[x] / 255.0);
-            COLORREF colour;
-            if (f <= t0)
-                colour = sky;
-            else if (f <= t1)
-                colour = MixColors((f - t0) / kHalfBand, m_colBack, sky);
-            else if (f <= t2)
-                colour = MixColors((f - t1) / kHalfBand, m_colCldDrk, m_colBack);
-            else if (t2 < 1.0)
-                colour = MixColors((f - t2) / (1.0 - t2), m_colCldLit, m_colCldDrk);
-            else
-                colour = m_colCldLit;
-            canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
-        }
-        canvas.RepeatTopRows(y, 0, w);
-        SetPercent(progress, 40, 95, y * 100 / h);
-        if (bAbort)
-            break;
-    }
+    PaintRowBands(h, progress, 40, 95, [&] {
+        return [&, values = makeValues()](int y) mutable {
+            textureRow(y, values);
+            // Copied, so that the pixel loop keeps them in registers while
+            // it writes canvas bytes.
+            const Shading k = shading;
+            const CBlockCanvas blocks = canvas;
+            const double* sums = values.data();
+            const COLORREF sky = MixColors(1.0 - static_cast<double>(y) / h, m_colSkyTop, m_colSkyBot);
+            BYTE* block = blocks.Block(0, y);
+            const BYTE* intensities = map + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x, block += blocks.RightStep()) {
+                const double n = StretchOntoUnit(sums[x], k.smallest, k.largest);
+                const double f = kNoiseWeight * n + kImageWeight * (intensities[x] / 255.0);
+                COLORREF colour;
+                if (f <= k.t0)
+                    colour = sky;
+                else if (f <= k.t1)
+                    colour = MixColors((f - k.t0) / kHalfBand, k.back, sky);
+                else if (f <= k.t2)
+                    colour = MixColors((f - k.t1) / kHalfBand, k.dark, k.back);
+                else if (k.t2 < 1.0)
+                    colour = MixColors((f - k.t2) / (1.0 - k.t2), k.lit, k.dark);
+                else
+                    colour = k.lit;
+                blocks.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
+            }
+            canvas.RepeatTopRows(y, 0, w);
+        };
+    });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;
 }

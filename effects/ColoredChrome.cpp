@@ -8,6 +8,7 @@
 #include "engine/Pooled.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
@@ -111,22 +112,22 @@ bool CColoredChrome::Apply(CFilterArgs* args)
 
     const WaveTable table = MakeWaveTable(*this, block);
     const SIZE size = input.GetSize();
-    std::vector<BYTE> row(static_cast<size_t>(size.cx) * 3);
-    for (int y = 0; y < size.cy; ++y) {
-        const BYTE* in = input.Row(y);
-        const BYTE* values = field.get() + static_cast<size_t>(y) * size.cx;
-        BYTE* out = row.data();
-        for (int x = 0; x < size.cx; ++x, in += 3, out += 3) {
-            const COLORREF c = ChromePixel(in, values[x], table, m_colChrome);
-            out[0] = GetBValue(c);
-            out[1] = GetGValue(c);
-            out[2] = GetRValue(c);
-        }
-        PutBlockRow(*start.filter, y, row.data(), size.cx, scale);
-        SetPercent(progress, 10, 100, y * 100 / size.cy);
-        if (bAbort)
-            break;
-    }
+    const COLORREF chrome = m_colChrome;
+    // Each band fills its own row of colours.
+    PaintRowBands(size.cy, progress, 10, 100, [&] {
+        return [&, row = std::vector<BYTE>(static_cast<size_t>(size.cx) * 3)](int y) mutable {
+            const BYTE* in = input.Row(y);
+            const BYTE* values = field.get() + static_cast<size_t>(y) * size.cx;
+            BYTE* out = row.data();
+            for (int x = 0; x < size.cx; ++x, in += 3, out += 3) {
+                const COLORREF c = ChromePixel(in, values[x], table, chrome);
+                out[0] = GetBValue(c);
+                out[1] = GetGValue(c);
+                out[2] = GetRValue(c);
+            }
+            PutBlockRow(*start.filter, y, row.data(), size.cx, scale);
+        };
+    });
     SetStatusText("");
     return !bAbort;
 }

@@ -5,6 +5,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Circles.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/helpers/PixelRows.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -56,13 +57,13 @@ bool CCylMirr::Apply(CFilterArgs* args)
     const double radius = PercentOfDiagonal(Accepted(&CCylMirr::m_RadiusPcent), input.GetSize());
     const CVec centre((m_Center.x + 1.0) * w / 2.0, (1.0 - m_Center.y) * h / 2.0, 0.0);
 
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            PutScaledPixel(filter, x, y, s, GetPixelReflectedInCircle(x, y, centre, &input, radius));
-        if (bAbort)
-            break;
-        SetPercent(progress, 0, 100, x * 100 / w);
-    }
+    const CBlockCanvas canvas(filter, s);
+    PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int, int y, const BYTE*, BYTE* block, int count) {
+        for (int x = 0; x < count; ++x, block += canvas.RightStep()) {
+            const COLORREF c = GetPixelReflectedInCircle(x, y, centre, &input, radius);
+            canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
+        }
+    });
 
     if (Accepted(&CCylMirr::m_BorderPcent) > 0.0) {
         const RECT box(TruncToInt(centre.x - radius) * s, TruncToInt(centre.y - radius) * s,

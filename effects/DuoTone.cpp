@@ -5,6 +5,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -76,14 +77,13 @@ bool CDuoTone::Apply(CFilterArgs* args)
     const CDADC& input = *start.input;
     const SIZE size = start.size;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    std::vector<BYTE> greys(static_cast<size_t>(size.cx));
-    for (int y = 0; y < size.cy; ++y) {
-        GreyRow(input, y, greys.data());
-        PaintLevelRow(inks, greys.data(), size.cx, canvas, y);
-        if (bAbort)
-            break;
-        SetPercent(progress, 0, 100, y * 100 / size.cy);
-    }
+    // Each band fills its own row of greys.
+    PaintRowBands(size.cy, progress, 0, 100, [&] {
+        return [&, greys = std::vector<BYTE>(static_cast<size_t>(size.cx))](int y) mutable {
+            GreyRow(input, y, greys.data());
+            PaintLevelRow(inks, greys.data(), size.cx, canvas, y);
+        };
+    });
     SetStatusText("");
     SetPercent(progress, 90, 100, 100);
     return !bAbort;

@@ -5,6 +5,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/Pooled.h"
 #include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/HsvColor.h"
@@ -50,30 +51,30 @@ bool CEdges::Apply(CFilterArgs* args)
                                                    m_Edgecols[2]);
     CDADC& filter = *start.filter;
     const int s = start.scale;
-    ForEachColumnBand(
-        size.cx,
-        [&](int x0, int x1) {
-            for (int y = 0; y < size.cy; ++y) {
-                const BYTE* levels = field.get() + static_cast<size_t>(y) * size.cx;
-                for (int j = 0; j < s; ++j) {
-                    BYTE* row = filter.Row(y * s + j);
-                    for (int x = x0; x < x1; ++x) {
-                        const BYTE v = levels[x];
-                        if (!ramp.onRamp[v])
-                            continue;
-                        BYTE* p = row + static_cast<size_t>(3) * x * s;
-                        for (int i = 0; i < s; ++i, p += 3) {
-                            p[0] = ramp.colors.bgr[v][0];
-                            p[1] = ramp.colors.bgr[v][1];
-                            p[2] = ramp.colors.bgr[v][2];
-                        }
-                    }
+    SetPercent(start.progress, 10, 100, 0, "");
+    PaintRowsInBands(size.cy, start.progress, 10, 100, [&](int y) {
+        // Locals, so that the pixel loop keeps them in registers while it
+        // writes canvas bytes.
+        const int w = size.cx;
+        const int scale = s;
+        const bool* onRamp = ramp.onRamp;
+        const BYTE(*colours)[3] = ramp.colors.bgr;
+        const BYTE* levels = field.get() + static_cast<size_t>(y) * w;
+        for (int j = 0; j < scale; ++j) {
+            BYTE* row = filter.Row(y * scale + j);
+            for (int x = 0; x < w; ++x) {
+                const BYTE v = levels[x];
+                if (!onRamp[v])
+                    continue;
+                const BYTE blue = colours[v][0], green = colours[v][1], red = colours[v][2];
+                BYTE* p = row + static_cast<size_t>(3) * x * scale;
+                for (int i = 0; i < scale; ++i, p += 3) {
+                    p[0] = blue;
+                    p[1] = green;
+                    p[2] = red;
                 }
             }
-        },
-        [&](int x) {
-            SetPercent(start.progress, 10, 100, x * 100 / size.cx, "");
-            return !bAbort;
-        });
+        }
+    });
     return !bAbort;
 }

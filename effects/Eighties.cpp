@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
@@ -10,6 +9,7 @@
 #include "engine/helpers/BoxBlur.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
@@ -65,25 +65,23 @@ bool CEighties::Apply(CFilterArgs* args)
     const double fade = Accepted(&CEighties::m_FadePcent) / 100.0;
     const double blue = Accepted(&CEighties::m_BlueShiftPcent) / 100.0 + 1.0;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    char status[40];
-    int digit = 5;
-    for (int y = 0; y < H; ++y) {
+    PaintRowsInBands(H, start.progress, 0, 100, [&](int y) {
+        // Copies, so that the pixel loop keeps them in registers while it
+        // writes canvas bytes.
+        const CBlockCanvas blocks = canvas;
+        const double cx = centre.x, reach = corner, fading = fade, blueShift = blue;
+        const int width = W;
         const BYTE* from = blurred->Row(y);
-        BYTE* block = canvas.Block(0, y);
+        BYTE* block = blocks.Block(0, y);
         const double dy = y - centre.y;
-        for (int x = 0; x < W; ++x, from += 3, block += canvas.RightStep()) {
-            const double dx = x - centre.x;
-            const double a = 1.0 - std::sqrt(dx * dx + dy * dy) / corner;
-            const double e = fade * a * a * a + 1.0;
-            canvas.PutTopRow(block, Capped(e * (from[0] * blue)), Capped(e * from[1]), Capped(from[2] * e));
+        for (int x = 0; x < width; ++x, from += 3, block += blocks.RightStep()) {
+            const double dx = x - cx;
+            const double a = 1.0 - std::sqrt(dx * dx + dy * dy) / reach;
+            const double e = fading * a * a * a + 1.0;
+            blocks.PutTopRow(block, Capped(e * (from[0] * blueShift)), Capped(e * from[1]), Capped(from[2] * e));
         }
         canvas.RepeatTopRows(y, 0, W);
-        if (bAbort)
-            break;
-        std::snprintf(status, sizeof status, "back in time...198%d...", digit);
-        digit = (digit + 1) % 10;
-        SetPercent(start.progress, 0, 100, y * 100 / H, status);
-    }
+    });
 
     if (Accepted(&CEighties::m_BorderPcent) > 0.0 && !bAbort) {
         const SIZE size = start.filter->GetSize();

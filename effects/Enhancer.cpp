@@ -7,6 +7,8 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/HsvColor.h"
 #include "imaging/Random.h"
@@ -16,31 +18,38 @@ namespace {
 
 const CFilterRegistrar<CEnhancer> gRegistrar;
 
-constexpr double kNotYet = -1.0;
-
 // The enhanced saturation of every pair of largest and smallest channel
-// (which alone decide a pixel's saturation), worked out when first needed:
-// the power is the costly part of a pixel.
-class CSaturationCache {
+// (which alone decide a pixel's saturation, as RgbToHsv works it out),
+// worked out before painting: the power is the costly part of a pixel.
+class CSaturationTable {
 public:
-    explicit CSaturationCache(const CEnhancer& effect) : m_Effect(effect), m_Sat(256 * 256, kNotYet) {}
-
-    double Get(int largest, int smallest, double sat)
+    explicit CSaturationTable(const CEnhancer& effect) : m_Sat(256 * 256, 0.0)
     {
-        double& cached = m_Sat[static_cast<size_t>(largest) * 256 + smallest];
-        if (cached == kNotYet)
-            cached = m_Effect.EnhancedSaturation(sat);
-        return cached;
+        RunInBands(256, [&](int first, int end) {
+            for (int largest = first; largest < end; ++largest)
+                for (int smallest = 0; smallest <= largest; ++smallest)
+                    m_Sat[Index(largest, smallest)] = effect.EnhancedSaturation(Saturation(largest, smallest));
+        });
     }
 
+    double Get(int largest, int smallest) const { return m_Sat[Index(largest, smallest)]; }
+
 private:
-    const CEnhancer& m_Effect;
+    static size_t Index(int largest, int smallest) { return static_cast<size_t>(largest) * 256 + smallest; }
+
+    static double Saturation(int largest, int smallest)
+    {
+        const double max = largest / 255.0;
+        const double min = smallest / 255.0;
+        return max == 0.0 ? 0.0 : (max - min) / max;
+    }
+
     std::vector<double> m_Sat;
 };
 
 // The pixel through hue, saturation and value and back, as CHsvColor's
 // SetFromRgb, SetSat and GetColorRef take it, on the block.
-inline void PutEnhanced(const CBlockCanvas& canvas, BYTE* block, const BYTE* pixel, CSaturationCache& cache)
+inline void PutEnhanced(const CBlockCanvas& canvas, BYTE* block, const BYTE* pixel, const CSaturationTable& table)
 {
     const int blue = pixel[0], green = pixel[1], red = pixel[2];
     double hue = 0.0, sat = 0.0, val = 0.0;
@@ -50,7 +59,7 @@ inline void PutEnhanced(const CBlockCanvas& canvas, BYTE* block, const BYTE* pix
     const int largest = std::max(red, std::max(green, blue));
     const int smallest = std::min(red, std::min(green, blue));
     double r = 0.0, g = 0.0, b = 0.0;
-    HsvToRgb(hue, cache.Get(largest, smallest, sat), val, r, g, b);
+    HsvToRgb(hue, table.Get(largest, smallest), val, r, g, b);
     canvas.PutTopRow(block, static_cast<BYTE>(TruncToInt(b * 255.0)), static_cast<BYTE>(TruncToInt(g * 255.0)),
                static_cast<BYTE>(TruncToInt(r * 255.0)));
 }
@@ -82,20 +91,15 @@ bool CEnhancer::Apply(CFilterArgs* args)
     ProgressValue* progress = start.progress;
     SetPercent(progress, 0, 5, 100, "Enhancing ...");
     const CDADC& input = *start.input;
-    const SIZE size = start.size;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    CSaturationCache cache(*this);
+    const CSaturationTable table(*this);
     const std::ptrdiff_t step = canvas.RightStep();
-    auto paintRow = [&](int /*y*/, const BYTE* in, BYTE* block, int count) {
+    PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int, int, const BYTE* in, BYTE* block, int count) {
+        // A copy, so that the pixel loop keeps its scale in a register while
+        // it writes canvas bytes.
+        const CBlockCanvas blocks = canvas;
         for (int i = 0; i < count; ++i, in += 3, block += step)
-            PutEnhanced(canvas, block, in, cache);
-    };
-    auto paintBand = [&](int x0, int x1) { PaintBandRows(input, canvas, x0, x1, paintRow); };
-    ForEachColumnBand(size.cx, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(progress, 0, 100, x * 100 / size.cx);
-        return true;
+            PutEnhanced(blocks, block, in, table);
     });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;

@@ -71,12 +71,12 @@ bool CMachSpeed::Apply(CFilterArgs* args)
     const int w = start.size.cx;
     const int h = start.size.cy;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    return PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
-                             [&](int x0, int y, const BYTE*, BYTE* block, int count) {
-                                 for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
-                                     const POINT s = GetSourcePixel(x0 + i, y, w, h);
-                                     const BYTE* in = input.Row(s.y) + 3 * static_cast<size_t>(s.x);
-                                     canvas.PutTopRow(block, in[0], in[1], in[2]);
-                                 }
-                             });
+    return PaintPixelRows(input, canvas, start.progress, 0, 100, nullptr,
+                          [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+                              for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
+                                  const POINT s = GetSourcePixel(x0 + i, y, w, h);
+                                  const BYTE* in = input.Row(s.y) + 3 * static_cast<size_t>(s.x);
+                                  canvas.PutTopRow(block, in[0], in[1], in[2]);
+                              }
+                          });
 }

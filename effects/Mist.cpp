@@ -11,6 +11,7 @@
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/helpers/SineOctaves.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
@@ -23,12 +24,13 @@ const CFilterRegistrar<CMist> gRegistrar;
 
 // The mist values of a picture, one row at a time. The intensity shifts
 // the phase, so each row keeps the phases and the sum down of every
-// intensity met in it, worked out once.
+// intensity met in it, worked out once. Each band of rows has its own; the
+// column tables are shared.
 class MistRows {
 public:
-    MistRows(const BYTE* field, const SIZE& size, double xFreq, double yFreq, double phasePerLevel)
-        : m_pField(field), m_iWidth(size.cx), m_iHeight(size.cy), m_dYFreq(yFreq), m_dPhasePerLevel(phasePerLevel),
-          m_Octaves(size.cx, xFreq, CMist::kOctaves), m_Values(static_cast<size_t>(size.cx))
+    MistRows(const CSineOctaves& octaves, const BYTE* field, const SIZE& size, double yFreq, double phasePerLevel)
+        : m_Octaves(octaves), m_pField(field), m_iWidth(size.cx), m_iHeight(size.cy), m_dYFreq(yFreq),
+          m_dPhasePerLevel(phasePerLevel), m_Values(static_cast<size_t>(size.cx))
     {
     }
 
@@ -53,12 +55,12 @@ public:
     }
 
 private:
+    const CSineOctaves& m_Octaves;
     const BYTE* m_pField;
     int m_iWidth;
     int m_iHeight;
     double m_dYFreq;
     double m_dPhasePerLevel;
-    CSineOctaves m_Octaves;
     std::vector<double> m_Values;
     bool m_bKnown[256] = {};
     CSineOctaves::RowPhases m_Phases[256] = {};
@@ -93,37 +95,33 @@ bool CMist::Apply(CFilterArgs* args)
         return false;
     SetPercent(progress, 0, 10, 100, "Evaporation...");
     const int h = start.size.cy;
-    const auto rows = std::make_unique<MistRows>(field.get(), start.size, Accepted(&CMist::m_xFreq),
-                                                 Accepted(&CMist::m_yFreq), Accepted(&CMist::m_ValModifier));
-    double smallest = 2e7;
-    double largest = -2e7;
-    for (int y = 0; y < h; ++y) {
-        const std::vector<double>& values = rows->Row(y);
-        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-        smallest = std::min(smallest, *lo);
-        largest = std::max(largest, *hi);
-        SetPercent(progress, 10, 55, y * 100 / h);
-        if (bAbort)
-            break;
-    }
+    const CSineOctaves octaves(start.size.cx, Accepted(&CMist::m_xFreq), CMist::kOctaves);
+    auto makeRows = [&] {
+        return std::make_unique<MistRows>(octaves, field.get(), start.size, Accepted(&CMist::m_yFreq),
+                                          Accepted(&CMist::m_ValModifier));
+    };
+    const ValueRange range = RowValueRange(h, progress, 10, 55, [&] {
+        return [rows = makeRows()](int y) -> const std::vector<double>& { return rows->Row(y); };
+    });
+    if (bAbort)
+        return false;
     SetStatusText("Condensation...");
 
     // Where every value is one (a one-pixel picture) there is no range to
     // stretch over: the back colour.
     const CBlockCanvas canvas(*start.filter, start.scale);
-    for (int y = 0; y < h; ++y) {
-        const std::vector<double>& values = rows->Row(y);
-        BYTE* block = canvas.Block(0, y);
-        for (const double value : values) {
-            const COLORREF colour = MixColors(StretchOntoUnit(value, smallest, largest), m_colFore, m_colBack);
-            canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
-            block += canvas.RightStep();
-        }
-        canvas.RepeatTopRows(y, 0, start.size.cx);
-        SetPercent(progress, 55, 90, y * 100 / h);
-        if (bAbort)
-            break;
-    }
+    PaintRowBands(h, progress, 55, 90, [&] {
+        return [&, rows = makeRows()](int y) {
+            BYTE* block = canvas.Block(0, y);
+            for (const double value : rows->Row(y)) {
+                const COLORREF colour =
+                    MixColors(StretchOntoUnit(value, range.smallest, range.largest), m_colFore, m_colBack);
+                canvas.PutTopRow(block, GetBValue(colour), GetGValue(colour), GetRValue(colour));
+                block += canvas.RightStep();
+            }
+            canvas.RepeatTopRows(y, 0, start.size.cx);
+        };
+    });
     SetPercent(progress, 0, 100, 101, "");
     return !bAbort;
 }

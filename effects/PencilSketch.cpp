@@ -4,6 +4,7 @@
 #include "engine/FilterFactory.h"
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/Pooled.h"
 #include "engine/helpers/ThreeBandRamp.h"
 #include "imaging/ColorHelpers.h"
@@ -82,23 +83,13 @@ bool CPencilSketch::Apply(CFilterArgs* args)
         paper.Set(g, MixColors(f, RGB(g, g, g), kWhite));
 
     const CBlockCanvas canvas(filter, start.scale);
-    ForEachColumnBand(
-        size.cx,
-        [&](int x0, int x1) {
-            for (int y = 0; y < size.cy; ++y) {
-                const size_t row = static_cast<size_t>(y) * size.cx;
-                BYTE* block = canvas.Block(x0, y);
-                for (int x = x0; x < x1; ++x, block += canvas.RightStep()) {
-                    const BYTE d = edge.get()[row + x];
-                    const BYTE* bgr = strokes.onRamp[d] ? strokes.colors.bgr[d] : paper.bgr[grey.get()[row + x]];
-                    canvas.PutTopRow(block, bgr[0], bgr[1], bgr[2]);
-                }
-                canvas.RepeatTopRows(y, x0, x1);
-            }
-        },
-        [&](int x) {
-            SetPercent(progress, 30, 100, x * 100 / size.cx, "2B");
-            return !bAbort;
-        });
+    PaintPixelRows(*start.input, canvas, progress, 30, 100, "2B", [&](int, int y, const BYTE*, BYTE* block, int count) {
+        const size_t row = static_cast<size_t>(y) * size.cx;
+        for (int x = 0; x < count; ++x, block += canvas.RightStep()) {
+            const BYTE d = edge.get()[row + x];
+            const BYTE* bgr = strokes.onRamp[d] ? strokes.colors.bgr[d] : paper.bgr[grey.get()[row + x]];
+            canvas.PutTopRow(block, bgr[0], bgr[1], bgr[2]);
+        }
+    });
     return !bAbort;
 }

@@ -71,20 +71,20 @@ bool CRainbowCircles::Apply(CFilterArgs* args)
     const double hueStep = Accepted(&CRainbowCircles::m_Frequency) / DiagonalLength(size) * 500.0;
 
     const CBlockCanvas canvas(*start.filter, start.scale);
-    PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
-                      [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
-                          const double dy = y - centre.y;
-                          for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
-                              const double dx = x0 + i - centre.x;
-                              const double d = std::sqrt(dx * dx + dy * dy);
-                              if (d < r1 || d > r2) {
-                                  canvas.PutTopRow(block, in[0], in[1], in[2]);
-                                  continue;
-                              }
-                              const COLORREF c = ShiftColor(RGB(in[2], in[1], in[0]), d, hueStep);
-                              canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
-                          }
-                      });
+    PaintPixelRows(input, canvas, start.progress, 0, 100, nullptr,
+                   [&](int x0, int y, const BYTE* in, BYTE* block, int count) {
+                       const double dy = y - centre.y;
+                       for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
+                           const double dx = x0 + i - centre.x;
+                           const double d = std::sqrt(dx * dx + dy * dy);
+                           if (d < r1 || d > r2) {
+                               canvas.PutTopRow(block, in[0], in[1], in[2]);
+                               continue;
+                           }
+                           const COLORREF c = ShiftColor(RGB(in[2], in[1], in[0]), d, hueStep);
+                           canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
+                       }
+                   });
     SetPercent(start.progress, 0, 10, 101, "");
     return !bAbort;
 }

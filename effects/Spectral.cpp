@@ -147,14 +147,16 @@ bool CSpectral::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Rose colored lenses...");
     const CDADC& input = *start.input;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    LastColorCache transform([this](COLORREF c) { return TransformColor(c); });
-    PaintPixelColumns(input, canvas, start.progress, 0, 100, nullptr,
-                      [&](int, int, const BYTE* in, BYTE* block, int count) {
-                          for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
-                              const COLORREF c = transform(RGB(in[2], in[1], in[0]));
-                              canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
-                          }
-                      });
+    // Each band keeps its own colour cache.
+    PaintPixelBands(input, canvas, start.progress, 0, 100, nullptr, [&] {
+        return [&, transform = LastColorCache([this](COLORREF c) { return TransformColor(c); })](
+                   int, int, const BYTE* in, BYTE* block, int count) mutable {
+            for (int i = 0; i < count; ++i, in += 3, block += canvas.RightStep()) {
+                const COLORREF c = transform(RGB(in[2], in[1], in[0]));
+                canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
+            }
+        };
+    });
     SetPercent(start.progress, 0, 100, 101);
     return !bAbort;
 }

@@ -11,6 +11,7 @@
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/MaskBlits.h"
 #include "engine/helpers/NearestColorCache.h"
+#include "engine/helpers/PixelColumns.h"
 #include "engine/helpers/TextureNames.h"
 #include "engine/helpers/Textures.h"
 #include "imaging/DADC.h"
@@ -81,27 +82,31 @@ bool CTextured::Apply(CFilterArgs* args)
         }
     }
     const int threshold = Accepted(&CTextured::m_iWhiteThreshPcent) * 255 / 100;
-    auto nearest = std::make_unique<CNearestColorCache>(m_Palette, kPaletteSize);
     const int w = start.size.cx;
     const int h = start.size.cy;
     const std::ptrdiff_t textureStride = texture->GetStride();
     const std::ptrdiff_t opacityStride = opacity->GetStride();
-    for (int y = 0; y < h && !bAbort; ++y) {
-        const BYTE* in = start.input->Row(y);
-        const BYTE* levels = field.get() + static_cast<size_t>(y) * w;
-        BYTE* tex = texture->Row(y * s);
-        BYTE* opa = opacity->Row(y * s);
-        for (int x = 0; x < w; ++x, in += 3, tex += 3 * s, opa += 3 * s) {
-            int v = 255 - levels[x];
-            if (v < threshold)
-                v = 0;
-            FillBlock(opa, opacityStride, s, static_cast<BYTE>(v), static_cast<BYTE>(v), static_cast<BYTE>(v));
-            const COLORREF crayon = nearest->Nearest(RGB(in[2], in[1], in[0]));
-            const BYTE* row = shade[tex[2]];
-            FillBlock(tex, textureStride, s, row[GetBValue(crayon)], row[GetGValue(crayon)], row[GetRValue(crayon)]);
-        }
-        SetPercent(start.progress, 0, 40, y * 100 / h, status);
-    }
+    if (start.progress)
+        SetStatusText(status);
+    // Each band has its own cache of nearest crayons.
+    PaintRowBands(h, start.progress, 0, 40, [&] {
+        return [&, nearest = std::make_unique<CNearestColorCache>(m_Palette, kPaletteSize)](int y) {
+            const BYTE* in = start.input->Row(y);
+            const BYTE* levels = field.get() + static_cast<size_t>(y) * w;
+            BYTE* tex = texture->Row(y * s);
+            BYTE* opa = opacity->Row(y * s);
+            for (int x = 0; x < w; ++x, in += 3, tex += 3 * s, opa += 3 * s) {
+                int v = 255 - levels[x];
+                if (v < threshold)
+                    v = 0;
+                FillBlock(opa, opacityStride, s, static_cast<BYTE>(v), static_cast<BYTE>(v), static_cast<BYTE>(v));
+                const COLORREF crayon = nearest->Nearest(RGB(in[2], in[1], in[0]));
+                const BYTE* row = shade[tex[2]];
+                FillBlock(tex, textureStride, s, row[GetBValue(crayon)], row[GetGValue(crayon)],
+                          row[GetRValue(crayon)]);
+            }
+        };
+    });
     if (!bAbort)
         DoAlphaTransparentBlitAtOrigin(filter, texture.get(), opacity.get(), start.progress, 40, 100);
     gLogger.Log(2, "CTextured::Apply finishing\n");

@@ -8,6 +8,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -91,36 +92,36 @@ bool CUnderGlass::Apply(CFilterArgs* args)
     // A lens of no size has nothing inside (and no centre to divide by).
     if (R > 0.0) {
         const CBlockCanvas canvas(filter, s);
-        auto paintBand = [&](int x0, int x1) {
-            for (int y = 0; y < h; ++y) {
-                const double dy = y - centreY;
-                int first = x1;
-                int last = x0 - 1;
-                BYTE* block = canvas.Block(x0, y);
-                for (int x = x0; x < x1; ++x, block += canvas.RightStep()) {
-                    const double dx = x - centreX;
-                    const double d = std::sqrt(dx * dx + dy * dy);
-                    if (d > R)
-                        continue;
-                    // Along the ray to r = (1 - k) d + k d^2 / R.
-                    const double f = (1.0 - k) + k * d / R;
-                    const int sx = TruncToInt(centreX + dx * f);
-                    const int sy = TruncToInt(centreY + dy * f);
-                    const BYTE* in = sx >= 0 && sx < w && sy >= 0 && sy < h
-                                         ? input.Row(sy) + 3 * static_cast<size_t>(sx)
-                                         : kWhite;
-                    canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
-                    first = std::min(first, x);
-                    last = x;
-                }
-                canvas.RepeatTopRows(y, first, last + 1);
+        PaintRowsInBands(h, start.progress, 0, 100, [&](int y) {
+            // Locals, so that the pixel loop keeps them in registers while
+            // it writes canvas bytes.
+            const double cx = centreX, cy = centreY, radius = R, bend = k;
+            const int width = w, height = h;
+            const BYTE* blues = tint.channel[0];
+            const BYTE* greens = tint.channel[1];
+            const BYTE* reds = tint.channel[2];
+            const CBlockCanvas blocks = canvas;
+            const double dy = y - cy;
+            int first = width;
+            int last = -1;
+            BYTE* block = blocks.Block(0, y);
+            for (int x = 0; x < width; ++x, block += blocks.RightStep()) {
+                const double dx = x - cx;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > radius)
+                    continue;
+                // Along the ray to r = (1 - k) d + k d^2 / R.
+                const double f = (1.0 - bend) + bend * d / radius;
+                const int sx = TruncToInt(cx + dx * f);
+                const int sy = TruncToInt(cy + dy * f);
+                const BYTE* in = sx >= 0 && sx < width && sy >= 0 && sy < height
+                                     ? input.Row(sy) + 3 * static_cast<size_t>(sx)
+                                     : kWhite;
+                blocks.PutTopRow(block, blues[in[0]], greens[in[1]], reds[in[2]]);
+                first = std::min(first, x);
+                last = x;
             }
-        };
-        ForEachColumnBand(w, paintBand, [&](int x) {
-            if (bAbort)
-                return false;
-            SetPercent(start.progress, 0, 100, x * 100 / w);
-            return true;
+            canvas.RepeatTopRows(y, first, last + 1);
         });
     }
 

@@ -6,6 +6,7 @@
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -73,29 +74,28 @@ bool CUnderwater::Apply(CFilterArgs* args)
 
     // The sample of pixel (x, y): displaced along its ray from the centre,
     // held inside the picture.
-    auto sampleOf = [&](int x, int y) {
+    auto sampleOf = [&input, w, h, centreX, centreY, amplitude, diagonal, freq = m_RippleFreq](int x, int y) {
         const double dx = x - centreX;
         const double dy = y - centreY;
         const double r = std::sqrt(dx * dx + dy * dy);
-        const double phase = m_RippleFreq * r * kFullTurn / diagonal;
+        const double phase = freq * r * kFullTurn / diagonal;
         const int sx = std::clamp(TruncToInt(x + std::cos(phase) * (amplitude * dx / diagonal)), 0, w - 1);
         const int sy = std::clamp(TruncToInt(y + std::sin(phase) * (amplitude * dy / diagonal)), 0, h - 1);
         return input.Row(sy) + 3 * static_cast<size_t>(sx);
     };
     const CBlockCanvas canvas(*start.filter, scale);
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1, [&](int y, const BYTE*, BYTE* block, int count) {
-            for (int i = 0; i < count; ++i, block += canvas.RightStep()) {
-                const BYTE* in = sampleOf(x0 + i, y);
-                canvas.PutTopRow(block, tint.channel[0][in[0]], tint.channel[1][in[1]], tint.channel[2][in[2]]);
-            }
-        });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        if (bAbort)
-            return false;
-        SetPercent(progress, 0, 100, x * 100 / w);
-        return true;
+    PaintPixelRows(input, canvas, progress, 0, 100, nullptr, [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+        // Copies, so that the pixel loop keeps them in registers while it
+        // writes canvas bytes.
+        const auto sample = sampleOf;
+        const CBlockCanvas blocks = canvas;
+        const BYTE* blues = tint.channel[0];
+        const BYTE* greens = tint.channel[1];
+        const BYTE* reds = tint.channel[2];
+        for (int i = 0; i < count; ++i, block += blocks.RightStep()) {
+            const BYTE* in = sample(x0 + i, y);
+            blocks.PutTopRow(block, blues[in[0]], greens[in[1]], reds[in[2]]);
+        }
     });
     return !bAbort;
 }

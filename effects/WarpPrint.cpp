@@ -10,6 +10,7 @@
 #include "engine/helpers/DefaultPalette.h"
 #include "engine/helpers/NearestColorCache.h"
 #include "engine/helpers/PixelBlocks.h"
+#include "engine/helpers/PixelColumns.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/PsOp.h"
@@ -45,10 +46,10 @@ bool CWarpPrint::Apply(CFilterArgs* args)
     CDADC& filter = *start.filter;
 
     SetStatusText("Print...");
-    {
-        auto cache = std::make_unique<CNearestColorCache>(m_Palette, kPaletteSize);
-        std::vector<BYTE> row(static_cast<size_t>(w) * 3);
-        for (int y = 0; y < h; ++y) {
+    // Each band has its own row and cache of nearest palette colours.
+    PaintRowBands(h, start.progress, 0, 50, [&] {
+        return [&, cache = std::make_unique<CNearestColorCache>(m_Palette, kPaletteSize),
+                row = std::vector<BYTE>(static_cast<size_t>(w) * 3)](int y) mutable {
             const BYTE* in = start.input->Row(y);
             BYTE* out = row.data();
             for (int x = 0; x < w; ++x, in += 3, out += 3) {
@@ -58,11 +59,8 @@ bool CWarpPrint::Apply(CFilterArgs* args)
                 out[2] = GetRValue(nearest);
             }
             PutBlockRow(filter, y, row.data(), w, s);
-            SetPercent(start.progress, 0, 50, static_cast<int>(static_cast<long long>(y) * 100 / h));
-            if (bAbort)
-                break;
-        }
-    }
+        };
+    });
 
     SetStatusText("Warp...");
     CPsOp* ps = &args->psOp;

@@ -53,12 +53,12 @@ bool CWatercolor::Apply(CFilterArgs* args)
     const int w = start.size.cx;
     const int h = start.size.cy;
     const CBlockCanvas canvas(*start.filter, start.scale);
-    // Sums of the three rows y-1..y+1 of columns x0-1 .. x1 (white outside),
-    // blue, green, red.
-    std::vector<unsigned> columns(3 * static_cast<size_t>(kColumnBand + 2));
-    LastColorCache paint([this](COLORREF mean) { return PaintColor(mean); });
-    PaintPixelColumns(
-        input, canvas, start.progress, 0, 100, nullptr, [&](int x0, int y, const BYTE*, BYTE* block, int count) {
+    // Each band sums the three rows y-1..y+1 of columns -1 .. w (white
+    // outside), blue, green, red, and keeps its own colour cache.
+    PaintPixelBands(input, canvas, start.progress, 0, 100, nullptr, [&] {
+        return [&, columns = std::vector<unsigned>(3 * static_cast<size_t>(w + 2)),
+                paint = LastColorCache([this](COLORREF mean) { return PaintColor(mean); })](
+                   int x0, int y, const BYTE*, BYTE* block, int count) mutable {
             const int x1 = x0 + count;
             for (int x = x0 - 1; x <= x1; ++x) {
                 unsigned* sum = &columns[3 * static_cast<size_t>(x - x0 + 1)];
@@ -86,7 +86,8 @@ bool CWatercolor::Apply(CFilterArgs* args)
                                              (sum[0] + sum[3] + sum[6]) / 9));
                 canvas.PutTopRow(block, GetBValue(c), GetGValue(c), GetRValue(c));
             }
-        });
+        };
+    });
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }

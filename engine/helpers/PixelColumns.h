@@ -1,7 +1,6 @@
-// The loop of a pixel effect that paints every input pixel from its own
-// neighbourhood: column bands of the input, each painted row by row as
-// blocks of the filter canvas, with progress lo..hi after every column and
-// a stop after the column (band) it was raised in.
+// The loops of pixel passes that draw no random numbers: rows painted in
+// horizontal bands on the band pool, with progress from the calling thread
+// and a stop that ends every band at its next row.
 #pragma once
 
 #include "engine/helpers/PixelBlocks.h"
@@ -9,50 +8,65 @@
 #include "imaging/DADC.h"
 #include "imaging/Progress.h"
 
+#include <functional>
 #include <utility>
 
-// paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
-// blocks of input row y from column x0 on (input pixels three bytes apart,
-// blocks RightStep apart). The text (null: none) goes with every progress
-// call. False when stopped.
-template <class PaintRow>
-bool PaintPixelColumns(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
-                       const char* text, PaintRow&& paintRow)
+// Paints rows 0 .. rows - 1 in horizontal bands on the band pool, for
+// painters that draw no random numbers and write only their own row:
+// makePaintRow() gives each band a painter of its own (so it may keep a row
+// buffer or a colour cache), paintRow(y) paints row y. Progress lo..hi
+// comes from the calling thread; a stop ends every band at its next row.
+// False when stopped.
+template <class MakePaintRow>
+bool PaintRowBands(int rows, ProgressValue* progress, int lo, int hi, MakePaintRow&& makePaintRow)
 {
-    const int w = input.Width();
-    auto paintBand = [&](int x0, int x1) {
-        PaintBandRows(input, canvas, x0, x1,
-                      [&](int y, const BYTE* in, BYTE* block, int count) { paintRow(x0, y, in, block, count); });
-    };
-    ForEachColumnBand(w, paintBand, [&](int x) {
-        SetPercent(progress, lo, hi, x * 100 / w, text);
-        return !bAbort;
-    });
+    RunInBands(
+        rows,
+        [&](int first, int end) {
+            auto paintRow = makePaintRow();
+            for (int y = first; y < end && !bAbort; ++y)
+                paintRow(y);
+        },
+        {progress, lo, hi});
     return !bAbort;
 }
 
-// The same painting in horizontal bands on the band pool, for a paintRow
-// that keeps no state between calls (it runs on several threads at once)
-// and draws no random numbers: it is called for whole rows (x0 = 0, count
-// the input's width). Progress lo..hi comes from the calling thread; a stop
-// ends every band at its next row. False when stopped.
+// PaintRowBands for a paintRow(y) that keeps no state between calls: every
+// band shares it.
 template <class PaintRow>
-bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
-                    const char* text, PaintRow&& paintRow)
+bool PaintRowsInBands(int rows, ProgressValue* progress, int lo, int hi, PaintRow&& paintRow)
+{
+    return PaintRowBands(rows, progress, lo, hi, [&] { return std::ref(paintRow); });
+}
+
+// Paints every input pixel as a block of the filter canvas, row by row in
+// bands (see PaintRowBands): makePaintRow() gives each band its painter, and
+// paintRow(x0, y, pixels, blocks, count) fills the top rows of the count
+// blocks of input row y from column x0 on (x0 = 0 and count the input's
+// width here; input pixels three bytes apart, blocks RightStep apart). The
+// text (null: none) is shown first.
+template <class MakePaintRow>
+bool PaintPixelBands(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                     const char* text, MakePaintRow&& makePaintRow)
 {
     if (progress && text)
         SetStatusText(text);
     const int w = input.Width();
-    RunInBands(
-        input.Height(),
-        [&](int first, int end) {
-            for (int y = first; y < end && !bAbort; ++y) {
-                paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
-                canvas.RepeatTopRows(y, 0, w);
-            }
-        },
-        {progress, lo, hi});
-    return !bAbort;
+    return PaintRowBands(input.Height(), progress, lo, hi, [&] {
+        return [&, paintRow = makePaintRow()](int y) mutable {
+            paintRow(0, y, input.Row(y), canvas.Block(0, y), w);
+            canvas.RepeatTopRows(y, 0, w);
+        };
+    });
+}
+
+// PaintPixelBands for a paintRow that keeps no state between calls: every
+// band shares it.
+template <class PaintRow>
+bool PaintPixelRows(const CDADC& input, const CBlockCanvas& canvas, ProgressValue* progress, int lo, int hi,
+                    const char* text, PaintRow&& paintRow)
+{
+    return PaintPixelBands(input, canvas, progress, lo, hi, text, [&] { return std::ref(paintRow); });
 }
 
 // Paints every pixel in the colour of its level in the field (width x

@@ -13,8 +13,11 @@
 // a pixel costs a few multiplications instead of sines.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
+
+#include "engine/helpers/PixelColumns.h"
 
 class CSineOctaves {
 public:
@@ -61,4 +64,35 @@ private:
 inline double StretchOntoUnit(double value, double smallest, double largest)
 {
     return largest > smallest ? (value - smallest) / (largest - smallest) : 0.0;
+}
+
+// The smallest and largest of the texture values of rows 0 .. rows - 1
+// (starting from 2e7 and -2e7), worked out in bands on the band pool:
+// makeRowValues() gives each band a function whose call with y returns the
+// values of row y. The rows' extremes are folded in row order, exactly as
+// one pass down would fold them. Progress lo..hi; after a stop the range is
+// incomplete.
+struct ValueRange {
+    double smallest = 2e7;
+    double largest = -2e7;
+};
+template <class MakeRowValues>
+ValueRange RowValueRange(int rows, ProgressValue* progress, int lo, int hi, MakeRowValues&& makeRowValues)
+{
+    std::vector<double> rowLeast(static_cast<std::size_t>(rows));
+    std::vector<double> rowMost(static_cast<std::size_t>(rows));
+    PaintRowBands(rows, progress, lo, hi, [&] {
+        return [&, rowValues = makeRowValues()](int y) mutable {
+            const std::vector<double>& values = rowValues(y);
+            const auto [least, most] = std::minmax_element(values.begin(), values.end());
+            rowLeast[y] = *least;
+            rowMost[y] = *most;
+        };
+    });
+    ValueRange range;
+    for (int y = 0; y < rows; ++y) {
+        range.smallest = std::min(range.smallest, rowLeast[y]);
+        range.largest = std::max(range.largest, rowMost[y]);
+    }
+    return range;
 }
