@@ -82,7 +82,8 @@ void CDC::PaintText(int x, int y, const char* text, int count)
     const gdi::Window window = ClipWindow();
     if (!m_Surface.IsValid() || window.IsEmpty())
         return;
-    gdi::TextLayout layout;
+    // Kept per thread: a text printed letter by letter allocates nothing.
+    thread_local gdi::TextLayout layout;
     gdi::LayoutText(m_State.font, text, count, true, layout);
 
     const UINT align = m_State.textAlign;
