@@ -8,6 +8,7 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/BandPaint.h"
 #include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -25,21 +26,14 @@ struct Stroke {
 };
 
 // The strokes, in order, on rows firstRow .. endRow - 1 of the context's
-// canvas, as its LineTo draws them with a round pen of the width: each
-// stroke's pixels within the clip, in its colour, copied or merged by the
-// drawing mode. Every pixel ends in the colour of the last stroke over it,
-// so bands of rows may be painted at once.
+// canvas, as its LineTo draws them with a round pen of the width. Every
+// pixel ends in the colour of the last stroke over it, so bands of rows may
+// be painted at once.
 void PaintStrokeBand(const CDC& dc, const std::vector<Stroke>& strokes, int penWidth, int firstRow, int endRow)
 {
-    const DibSurface& surface = dc.GetSurface();
-    const ClipArea& clip = dc.GetClipArea();
-    const RECT& bounds = clip.GetBounds();
-    const gdi::Window window{bounds.left, std::max<gdi::Int64>(bounds.top, firstRow), bounds.right,
-                             std::min<gdi::Int64>(bounds.bottom, endRow)};
-    if (!surface.IsValid() || window.IsEmpty())
+    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
+    if (window.IsEmpty())
         return;
-    const bool merge = dc.GetROP2() == R2_MERGEPEN;
-    const long pixelBytes = surface.PixelBytes();
     thread_local gdi::SpanList spans;
     for (size_t i = 0; i < strokes.size(); ++i) {
         // Now and then: a stop ends the band within a few hundred strokes.
@@ -52,15 +46,7 @@ void PaintStrokeBand(const CDC& dc, const std::vector<Stroke>& strokes, int penW
         const gdi::PointD from{static_cast<double>(stroke.from.x), static_cast<double>(stroke.from.y)};
         const gdi::PointD to{static_cast<double>(stroke.to.x), static_cast<double>(stroke.to.y)};
         gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
-        if (spans.empty())
-            continue;
-        const gdi::SolidPainter paint(stroke.colour, surface.format, merge);
-        for (const gdi::RowSpan& span : spans) {
-            const int y = static_cast<int>(span.y);
-            BYTE* row = surface.Row(y);
-            clip.ForEachSpan(y, static_cast<int>(span.x0), static_cast<int>(span.x1),
-                             [&](int a, int b) { paint(row + pixelBytes * a, b - a); });
-        }
+        PaintRunsInClip(dc, spans, stroke.colour);
     }
 }
 
