@@ -100,7 +100,7 @@ public:
                 const gdi::BoxShape shape = gdi::MakeEllipseShape(gdi::NormalizedRect(piece.box));
                 gdi::ScanBoxFill(shape, window, runs);
                 gdi::ScanBoxBoundary(shape, window, runs);
-                PaintRunsInClip(dc, runs, piece.fill);
+                PaintRunsInClip(dc, runs, piece.fill, PenMerges(dc));
                 continue;
             }
             // As the context's Polygon: the fill, then the closed outline.
@@ -111,7 +111,7 @@ public:
             if (piece.filled) {
                 gdi::ScanPolygonRows(points, n, fillMode, window,
                                      [&](gdi::Int64 y, gdi::Int64 x0, gdi::Int64 x1) { runs.push_back({y, x0, x1}); });
-                PaintRunsInClip(dc, runs, piece.fill);
+                PaintRunsInClip(dc, runs, piece.fill, PenMerges(dc));
                 runs.clear();
             }
             for (int k = 0; k < n; ++k) {
@@ -123,7 +123,7 @@ public:
                                      {static_cast<double>(b.x), static_cast<double>(b.y)}, piece.penWidth / 2.0, window,
                                      runs);
             }
-            PaintRunsInClip(dc, runs, piece.line);
+            PaintRunsInClip(dc, runs, piece.line, PenMerges(dc));
         }
     }
 

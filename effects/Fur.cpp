@@ -103,7 +103,7 @@ void PaintHairBand(const CDC& dc, const std::vector<FurHair>& hairs, int firstRo
             continue;
         runs.clear();
         gdi::ScanArc(hair.box, hair.from, hair.to, hair.penWidth, window, runs);
-        PaintRunsInClip(dc, runs, hair.colour);
+        PaintRunsInClip(dc, runs, hair.colour, PenMerges(dc));
     }
 }
 

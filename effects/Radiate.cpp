@@ -46,7 +46,7 @@ void PaintStrokeBand(const CDC& dc, const std::vector<Stroke>& strokes, int penW
         const gdi::PointD from{static_cast<double>(stroke.from.x), static_cast<double>(stroke.from.y)};
         const gdi::PointD to{static_cast<double>(stroke.to.x), static_cast<double>(stroke.to.y)};
         gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
-        PaintRunsInClip(dc, spans, stroke.colour);
+        PaintRunsInClip(dc, spans, stroke.colour, PenMerges(dc));
     }
 }
 

@@ -11,13 +11,13 @@ gdi::Window ClipWindowOfRows(const CDC& dc, int firstRow, int endRow)
                        std::min<gdi::Int64>(bounds.bottom, endRow)};
 }
 
-void PaintRunsInClip(const CDC& dc, const gdi::SpanList& runs, COLORREF colour)
+void PaintRunsInClip(const CDC& dc, const gdi::SpanList& runs, COLORREF colour, bool merge)
 {
     const DibSurface& surface = dc.GetSurface();
     if (!surface.IsValid() || runs.empty())
         return;
     const ClipArea& clip = dc.GetClipArea();
-    const gdi::SolidPainter paint(colour, surface.format, dc.GetROP2() == R2_MERGEPEN);
+    const gdi::SolidPainter paint(colour, surface.format, merge);
     const long pixelBytes = surface.PixelBytes();
     for (const gdi::RowSpan& run : runs) {
         const int y = static_cast<int>(run.y);

@@ -11,5 +11,9 @@
 gdi::Window ClipWindowOfRows(const CDC& dc, int firstRow, int endRow);
 
 // Paints the runs (within the clip's bounds) in the colour, copied or
-// merged as the context's drawing mode says.
-void PaintRunsInClip(const CDC& dc, const gdi::SpanList& runs, COLORREF colour);
+// (merge) OR-ed into the pixels.
+void PaintRunsInClip(const CDC& dc, const gdi::SpanList& runs, COLORREF colour, bool merge);
+
+// Whether the context's pens and brushes merge (its drawing mode); text is
+// always copied.
+inline bool PenMerges(const CDC& dc) { return dc.GetROP2() == R2_MERGEPEN; }
