@@ -8,7 +8,7 @@
 
 #include "engine/Filter.h"
 
-class CDC;
+class CFlowerBed;
 class CPolygon;
 struct CPolyDrawStyle;
 class CPsOp;
@@ -59,11 +59,11 @@ public:
     };
 
     // A ring of petals about (x, y) at size (length, width), then the centre
-    // disc of the radius in its colour.
+    // disc of the radius in its colour, into the bed (painted later).
     void DrawFlower(const CPolygon& petal, const CPolyDrawStyle& style, const CVec& position, const CVec& size,
-                    double radius, COLORREF centre, CDC* dc, CPsOp* ps) const;
+                    double radius, COLORREF centre, CFlowerBed* bed, CPsOp* ps) const;
 
 private:
-    bool GrowLeaves(CFilterArgs* args, const BYTE* field, int s, double D);
-    bool Blossom(CFilterArgs* args, const BYTE* field, int s, double D);
+    bool GrowLeaves(CFilterArgs* args, const BYTE* field, int s, double D, CFlowerBed* bed);
+    bool Blossom(CFilterArgs* args, const BYTE* field, int s, double D, CFlowerBed* bed);
 };

@@ -9,14 +9,27 @@
 #include "engine/FilterFactory.h"
 #include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/BandPaint.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/ForceField.h"
+#include "imaging/Bands.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/Polygon.h"
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "platform/gdi/Region.h"
+
+// A hair as the canvas's Arc draws it: the normalised box of its ellipse,
+// the rays' points, the pen's width and colour.
+struct FurHair {
+    RECT box;
+    POINT from;
+    POINT to;
+    int penWidth;
+    COLORREF colour;
+};
 
 namespace {
 
@@ -70,6 +83,30 @@ std::vector<CPolygon> MakeSpots(int W, int H, int nx)
     return spots;
 }
 
+// The hairs, in order, on rows firstRow .. endRow - 1 of the context's
+// canvas, as its Arc draws them. Every pixel ends in the colour of the last
+// hair over it, so bands of rows may be painted at once.
+void PaintHairBand(const CDC& dc, const std::vector<FurHair>& hairs, int firstRow, int endRow)
+{
+    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
+    if (window.IsEmpty())
+        return;
+    thread_local gdi::SpanList runs;
+    for (size_t i = 0; i < hairs.size(); ++i) {
+        // Now and then: a stop ends the band within a few hundred hairs.
+        if (i % 256 == 0 && bAbort)
+            return;
+        const FurHair& hair = hairs[i];
+        // A hair's pen reaches at most its width beyond its box.
+        if (static_cast<gdi::Int64>(hair.box.bottom) + hair.penWidth + 1 < window.top ||
+            static_cast<gdi::Int64>(hair.box.top) - hair.penWidth - 1 >= window.bottom)
+            continue;
+        runs.clear();
+        gdi::ScanArc(hair.box, hair.from, hair.to, hair.penWidth, window, runs);
+        PaintRunsInClip(dc, runs, hair.colour, PenMerges(dc));
+    }
+}
+
 }  // namespace
 
 void CFur::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
@@ -114,6 +151,8 @@ bool CFur::Apply(CFilterArgs* args)
     const double len = PercentOfDiagonal(Accepted(&CFur::m_Length), start.filter->GetSize());
     const double thick = PercentOfDiagonal(Accepted(&CFur::m_Thickness), start.filter->GetSize());
     const int hairs = Accepted(&CFur::m_iFurriness);
+    std::vector<FurHair> laid;
+    laid.reserve(static_cast<size_t>(hairs));
     for (int i = 0; i < hairs; ++i) {
         const double x = RandomReal(-1.0, W);
         const double y = RandomReal(-1.0, H);
@@ -127,16 +166,22 @@ bool CFur::Apply(CFilterArgs* args)
         const int vx = std::clamp(TruncToInt(x), 0, W - 1);
         const int vy = std::clamp(TruncToInt(y), 0, H - 1);
         const int v = GetForceFieldAt(field.get(), vx, vy, &start.size);
-        DrawFurHair(start.filter->m_pDC, &args->psOp, a * x, a * y, len, thick, MixColors(v / 255.0, c1, c2));
-        SetPercent(start.progress, 15, 100, i * 100 / hairs);
+        laid.push_back(MakeFurHair(&args->psOp, a * x, a * y, len, thick, MixColors(v / 255.0, c1, c2)));
+        SetPercent(start.progress, 15, 60, i * 100 / hairs);
         if (bAbort)
             break;
+    }
+    // Laying the hairs out drew the random numbers; painting them draws none.
+    if (!bAbort) {
+        const CDC& dc = *start.filter->m_pDC;
+        RunInBands(start.filter->Height(), [&](int first, int end) { PaintHairBand(dc, laid, first, end); },
+                   {start.progress, 60, 100});
     }
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
 
-void DrawFurHair(CDC* dc, CPsOp* ps, double x, double y, double len, double thick, COLORREF colour)
+FurHair MakeFurHair(CPsOp* ps, double x, double y, double len, double thick, COLORREF colour)
 {
     const double r = RandomReal(0.8 * len, 1.2 * len);
     const double a1 = RandomReal(kHalfTurn / 6.0, kHalfTurn / 5.0);
@@ -144,11 +189,10 @@ void DrawFurHair(CDC* dc, CPsOp* ps, double x, double y, double len, double thic
     const RECT box(TruncToInt(x - 2.0 * r), TruncToInt(y - r), TruncToInt(x), TruncToInt(y + r));
     const POINT from(TruncToInt(x - r + r * std::cos(a1)), TruncToInt(y + r * std::sin(a1)));
     const POINT to(TruncToInt(x - r + r * std::cos(a2)), TruncToInt(y + r * std::sin(a2)));
-    CPen pen(PS_SOLID, TruncToInt(thick), RandomColorVariation(colour, 0.1));
-    CPen* previous = dc->SelectObject(&pen);
-    dc->Arc(&box, from, to);
-    dc->SelectObject(previous);
+    const COLORREF varied = RandomColorVariation(colour, 0.1);
     ps->SetColor(colour);
     ps->SetLineWidth(thick);
     ps->Arc(&box, &from, &to);
+    // As a pen of the width would draw it (a width below 0 is 0).
+    return FurHair{gdi::NormalizedRect(box), from, to, std::max(TruncToInt(thick), 0), varied};
 }

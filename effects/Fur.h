@@ -8,8 +8,8 @@
 #include "engine/Filter.h"
 #include "imaging/Bkg.h"
 
-class CDC;
 class CPsOp;
+struct FurHair;
 
 class CFur : public CFilterImpl<CFur> {
 public:
@@ -51,6 +51,6 @@ public:
 };
 
 // One hair: an arc through (x, y) bending left, of radius 0.8..1.2 len and a
-// pen thick wide in the colour varied a little; the writer gets the colour
-// itself.
-void DrawFurHair(CDC* dc, CPsOp* ps, double x, double y, double len, double thick, COLORREF colour);
+// pen thick wide in the colour varied a little, to be painted later; the
+// writer gets it at once, in the colour itself.
+FurHair MakeFurHair(CPsOp* ps, double x, double y, double len, double thick, COLORREF colour);

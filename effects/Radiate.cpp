@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/BandPaint.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -14,6 +17,38 @@
 namespace {
 
 const CFilterRegistrar<CRadiate> gRegistrar;
+
+// A stroke of the pen, from its inner end outwards, in the canvas.
+struct Stroke {
+    POINT from;
+    POINT to;
+    COLORREF colour;
+};
+
+// The strokes, in order, on rows firstRow .. endRow - 1 of the context's
+// canvas, as its LineTo draws them with a round pen of the width. Every
+// pixel ends in the colour of the last stroke over it, so bands of rows may
+// be painted at once.
+void PaintStrokeBand(const CDC& dc, const std::vector<Stroke>& strokes, int penWidth, int firstRow, int endRow)
+{
+    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
+    if (window.IsEmpty())
+        return;
+    thread_local gdi::SpanList spans;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        // Now and then: a stop ends the band within a few hundred strokes.
+        if (i % 256 == 0 && bAbort)
+            return;
+        const Stroke& stroke = strokes[i];
+        if (stroke.from == stroke.to)
+            continue;
+        spans.clear();
+        const gdi::PointD from{static_cast<double>(stroke.from.x), static_cast<double>(stroke.from.y)};
+        const gdi::PointD to{static_cast<double>(stroke.to.x), static_cast<double>(stroke.to.y)};
+        gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
+        PaintRunsInClip(dc, spans, stroke.colour, PenMerges(dc));
+    }
+}
 
 }  // namespace
 
@@ -38,15 +73,17 @@ bool CRadiate::Apply(CFilterArgs* args)
     const int cy = size.cy / 2;
     const double r0 = PercentOfDiagonal(Accepted(&CRadiate::m_InnerRadiusPcent), size);
     CDC* dc = start.filter->m_pDC;
-    CPen pen;
-    CPen* previous = dc->SelectObject(&pen);
+    const int penWidth = 3 * s;
+    const int rows = start.filter->Height();
     const int numArcs = Accepted(&CRadiate::m_iNumArcs);
+    std::vector<Stroke> strokes;
     for (int i = 0; i < numArcs; ++i) {
         const double R = RandomReal(r0, size.cx);
         const double a0 = RandomReal(0.0, kFullTurn);
         const double L = DegToRad(Accepted(&CRadiate::m_ArcLength));
         // A negative length (set in code) draws one stroke.
         const int n = std::max(TruncToInt(kHalfTurn * L * R) + 1, 1);
+        strokes.clear();
         for (int j = 0; j < n; ++j) {
             const double t = j * L / n + a0;
             const double c = std::cos(t);
@@ -56,17 +93,15 @@ bool CRadiate::Apply(CFilterArgs* args)
             const int x2 = TruncToInt(cx + 3.0 * R * c);
             const int y2 = TruncToInt(cy + 3.0 * R * sn);
             // An inner end beyond the picture takes the nearest edge pixel.
-            pen.CreatePen(PS_SOLID, 3 * s, start.input->GetPixelClamped(x1, y1));
-            dc->SelectObject(&pen);
-            dc->MoveTo(s * x1, s * y1);
-            dc->LineTo(s * x2, s * y2);
-            if (bAbort)
-                break;
+            strokes.push_back({POINT(s * x1, s * y1), POINT(s * x2, s * y2), start.input->GetPixelClamped(x1, y1)});
         }
+        // An arc's strokes draw no random numbers: bands of rows at once.
+        RunInBands(rows, [&](int first, int end) { PaintStrokeBand(*dc, strokes, penWidth, first, end); });
+        // Where the pen was left, as after drawing them one by one.
+        dc->MoveTo(strokes.back().to);
         SetPercent(start.progress, 0, 100, i * 100 / numArcs);
         if (bAbort)
             break;
     }
-    dc->SelectObject(previous);
     return !bAbort;
 }

@@ -147,11 +147,7 @@ void DrawPolygon(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle&
         return;
     const int penWidth = TruncToInt(style.m_LineWidth);
     POINT points[kMaxPolygonVertices];
-    for (unsigned i = 0; i < n; ++i) {
-        CVec mapped;
-        m.TransformPoint(mapped, poly.GetVertices()[i]);
-        points[i] = POINT(TruncToInt(mapped.x), TruncToInt(mapped.y));
-    }
+    MapPolygonPoints(poly, m, points);
 
     const bool closed = poly.IsClosed();
     if (style.m_bFill && !closed)
@@ -189,6 +185,17 @@ void DrawPolygon(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle&
         dc->SelectObject(oldPen);
         dc->SelectObject(oldBrush);
     }
+}
+
+unsigned MapPolygonPoints(const CPolygon& poly, const CMatrix& m, POINT* points)
+{
+    const unsigned n = poly.GetNumVertices();
+    for (unsigned i = 0; i < n; ++i) {
+        CVec mapped;
+        m.TransformPoint(mapped, poly.GetVertices()[i]);
+        points[i] = POINT(TruncToInt(mapped.x), TruncToInt(mapped.y));
+    }
+    return n;
 }
 
 void DrawPolygonTransformed(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle& style,

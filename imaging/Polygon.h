@@ -76,6 +76,9 @@ private:
 // Draws the polygon through m on the device context and mirrors it into the
 // writer (which writes nothing while it has no open file).
 void DrawPolygon(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle& style, const CMatrix& m);
+// The vertices mapped by the matrix and truncated to pixels, as DrawPolygon
+// draws them; points holds kMaxPolygonVertices. Returns their count.
+unsigned MapPolygonPoints(const CPolygon& poly, const CMatrix& m, POINT* points);
 // Scale, then turn about z by angle (radians), then move to position.
 void DrawPolygonTransformed(CDC* dc, CPsOp* ps, const CPolygon& poly, const CPolyDrawStyle& style,
                             const CVec& scale, double angle, const CVec& position);

@@ -20,6 +20,8 @@ public:
     CSelectedFont& operator=(const CSelectedFont&) = delete;
 
     explicit operator bool() const { return m_bMade; }
+    // The font as the context holds it while selected.
+    const LOGFONT& Description() const { return m_Font.GetData(); }
 
 private:
     CDC* m_pDC;

@@ -46,10 +46,19 @@ void StoreColour(BYTE* p, PixelFormat format, COLORREF colour)
 SolidPainter::SolidPainter(COLORREF colour, PixelFormat format, bool merge)
     : m_PixelBytes(static_cast<size_t>(BytesPerPixel(format))), m_bMerge(merge)
 {
-    for (size_t i = 0; i < 2 * kPatternBytes; i += m_PixelBytes)
-        StoreColour(m_Pattern + i, format, colour);
+    // One pixel repeated over 12 bytes (whole pixels of every format), then
+    // that block over the pattern by fixed-size copies: texts paint letter
+    // by letter, a painter each.
+    constexpr size_t kBlockBytes = 12;
+    static_assert(2 * kPatternBytes % kBlockBytes == 0);
+    BYTE block[kBlockBytes];
+    StoreColour(block, format, colour);
+    for (size_t i = m_PixelBytes; i < kBlockBytes; ++i)
+        block[i] = block[i - m_PixelBytes];
+    for (size_t i = 0; i < 2 * kPatternBytes; i += kBlockBytes)
+        std::memcpy(m_Pattern + i, block, kBlockBytes);
     m_bUniform = true;
-    for (size_t i = 1; i < kPatternBytes; ++i)
+    for (size_t i = 1; i < m_PixelBytes; ++i)
         m_bUniform = m_bUniform && m_Pattern[i] == m_Pattern[0];
 }
 

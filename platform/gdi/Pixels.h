@@ -89,7 +89,7 @@ private:
     void Copy(BYTE* p, size_t n) const
     {
         if (n < 16) {
-            std::memcpy(p, m_Pattern, n);
+            CopyShort(p, n);
             return;
         }
         // Local copies stay in registers (stores through p may alias the
@@ -110,6 +110,22 @@ private:
             std::memcpy(p + 16, &b1, 16);
         // The last 16 bytes, overlapping what is written, in their phase.
         std::memcpy(end - 16, m_Pattern + (n - 16) % kPatternBytes, 16);
+    }
+
+    // Runs of a few pixels (letters, thin strokes) by two overlapping word
+    // stores: a call to the library's copy would cost more than the run.
+    void CopyShort(BYTE* p, size_t n) const
+    {
+        if (n >= 8) {
+            std::memcpy(p, m_Pattern, 8);
+            std::memcpy(p + n - 8, m_Pattern + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(p, m_Pattern, 4);
+            std::memcpy(p + n - 4, m_Pattern + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                p[i] = m_Pattern[i];
+        }
     }
 
     void Merge(BYTE* p, size_t n) const

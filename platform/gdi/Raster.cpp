@@ -199,7 +199,16 @@ Int64 CornerHalfWidth(Int64 rx, Int64 ry, Int64 dy)
     const U128 ry2 = static_cast<U128>(ry) * static_cast<U128>(ry);
     const U128 limit = static_cast<U128>(rx) * static_cast<U128>(rx) *
                        (ry2 - static_cast<U128>(dy) * static_cast<U128>(dy));
-    auto fits = [&](Int64 v) { return static_cast<U128>(v) * static_cast<U128>(v) * ry2 <= limit; };
+    // Radii below 2^15 half-pixels (every shape of a canvas-sized box) keep
+    // both sides below 2^60: 64-bit products, which cost far less.
+    constexpr Int64 kSmall = Int64{1} << 15;
+    const bool small = rx < kSmall && ry < kSmall;
+    const std::uint64_t ry2Small = static_cast<std::uint64_t>(ry2), limitSmall = static_cast<std::uint64_t>(limit);
+    auto fits = [&](Int64 v) {
+        if (small)
+            return static_cast<std::uint64_t>(v) * static_cast<std::uint64_t>(v) * ry2Small <= limitSmall;
+        return static_cast<U128>(v) * static_cast<U128>(v) * ry2 <= limit;
+    };
     // Scans call this row after row on one corner (or on the two corners of
     // a ring, in turn): start from the last answer for the same corner, and
     // fall back to the square root when that is more than a few steps off.
@@ -333,23 +342,92 @@ public:
 
     bool IsFull() const { return m_Kind == Kind::Full; }
 
-    bool Contains(Int64 px, Int64 py) const
+    // The doubled offsets pa <= px <= pb of the row at doubled offset py
+    // that lie in the sector (its two rays included), as at most two
+    // intervals, left to right: two half-plane bounds per row rather than a
+    // test per pixel.
+    struct RowPart {
+        Int64 lo[2];
+        Int64 hi[2];
+        int count = 0;
+        void Add(Int64 l, Int64 h)
+        {
+            if (l <= h) {
+                lo[count] = l;
+                hi[count] = h;
+                ++count;
+            }
+        }
+    };
+    RowPart Part(Int64 py, Int64 pa, Int64 pb) const
     {
+        RowPart part;
+        Int64 lo = pa, hi = pb;
         switch (m_Kind) {
         case Kind::Full:
-            return true;
+            break;
         case Kind::UnderHalf:
-            return Ccw(m_sx, m_sy, px, py) >= 0 && Ccw(px, py, m_ex, m_ey) >= 0;
+            // Ccw(s, p) >= 0 and Ccw(p, e) >= 0.
+            Bound(m_sy, static_cast<Int128>(m_sx) * py, false, lo, hi);
+            Bound(-m_ey, -static_cast<Int128>(py) * m_ex, false, lo, hi);
+            break;
         case Kind::OverHalf:
-            return !(Ccw(m_ex, m_ey, px, py) > 0 && Ccw(px, py, m_sx, m_sy) > 0);
+            // Outside the open wedge Ccw(e, p) > 0 and Ccw(p, s) > 0.
+            Bound(m_ey, static_cast<Int128>(m_ex) * py, true, lo, hi);
+            Bound(-m_sy, -static_cast<Int128>(py) * m_sx, true, lo, hi);
+            if (lo <= hi) {
+                part.Add(pa, lo - 1);
+                part.Add(hi + 1, pb);
+                return part;
+            }
+            lo = pa, hi = pb;
+            break;
         case Kind::Half:
-            return Ccw(m_sx, m_sy, px, py) >= 0;
+            Bound(m_sy, static_cast<Int128>(m_sx) * py, false, lo, hi);
+            break;
         }
-        return false;
+        part.Add(lo, hi);
+        return part;
     }
 
 private:
     enum class Kind { Full, UnderHalf, OverHalf, Half };
+
+    // Narrows [lo, hi] to the px with k px >= c (strict: k px > c); an
+    // empty answer has lo > hi. |c| < 2^127 and |k| < 2^63 keep it exact.
+    static void Bound(Int64 k, Int128 c, bool strict, Int64& lo, Int64& hi)
+    {
+        if (k == 0) {
+            if (strict ? !(0 > c) : !(0 >= c))
+                lo = hi + 1;
+            return;
+        }
+        // With k > 0: px >= c / k (or >); with k < 0: px <= c / k (or <),
+        // that is -px >= -c / -k.
+        const Int128 n = k > 0 ? c : -c;
+        const Int64 d = k > 0 ? k : -k;
+        Int128 q;
+        bool exact;
+        constexpr Int128 kFits = Int128{1} << 62;
+        if (n > -kFits && n < kFits) {
+            // 64-bit division where it fits: the 128-bit one is a library call.
+            const Int64 q64 = FloorDiv64(static_cast<Int64>(n), d);
+            q = q64;
+            exact = q64 * d == static_cast<Int64>(n);
+        } else {
+            q = FloorDiv(n, d);
+            exact = q * d == n;
+        }
+        if (k > 0) {
+            const Int128 first = strict || !exact ? q + 1 : q;
+            if (first > lo)
+                lo = first > hi ? hi + 1 : static_cast<Int64>(first);
+        } else {
+            const Int128 last = strict && exact ? q - 1 : q;
+            if (last < hi)
+                hi = last < lo ? lo - 1 : static_cast<Int64>(last);
+        }
+    }
 
     // Positive when b lies counter-clockwise of a on the screen (y down).
     static Int128 Ccw(Int64 ax, Int64 ay, Int64 bx, Int64 by)
@@ -625,24 +703,40 @@ void ScanArc(const RECT& box, POINT start, POINT end, int penWidth, const Window
     const Int64 ex = 2 * static_cast<Int64>(end.x) - cx, ey = 2 * static_cast<Int64>(end.y) - cy;
     const Sector sector(sx, sy, ex, ey);
 
-    SpanList outline;
+    // The outline's rows and columns; rows at either end that the sector
+    // misses are not outlined at all (an arc is mostly a short piece).
+    const Int64 grow = penWidth > 1 ? penWidth : 0;
+    const Int64 pa = 2 * CeilHalf(shape.left - grow) - cx, pb = 2 * FloorHalf(shape.right + grow) - cx;
+    auto missed = [&](Int64 y) { return sector.Part(2 * y - cy, pa, pb).count == 0; };
+    Window rows = window;
+    rows.top = std::max(rows.top, CeilHalf(shape.top - grow));
+    rows.bottom = std::min(rows.bottom, FloorHalf(shape.bottom + grow) + 1);
+    while (rows.top < rows.bottom && missed(rows.top))
+        ++rows.top;
+    while (rows.top < rows.bottom && missed(rows.bottom - 1))
+        --rows.bottom;
+    // Kept per thread: an arc allocates nothing once warm.
+    thread_local SpanList outline;
+    outline.clear();
     if (penWidth <= 1)
-        ScanBoxBoundary(shape, window, outline);
+        ScanBoxBoundary(shape, rows, outline);
     else
-        ScanBoxRing(shape, penWidth, window, outline);
+        ScanBoxRing(shape, penWidth, rows, outline);
+    Int64 partRow = outline.empty() ? 0 : outline.front().y - 1;
+    Sector::RowPart part;
     for (const RowSpan& span : outline) {
-        Int64 runStart = span.x0;
-        bool inRun = false;
-        for (Int64 x = span.x0; x < span.x1; ++x) {
-            const bool inside = sector.Contains(2 * x - cx, 2 * span.y - cy);
-            if (inside && !inRun)
-                runStart = x;
-            else if (!inside && inRun)
-                AddSpan(out, window, span.y, runStart, x);
-            inRun = inside;
+        if (span.y != partRow) {
+            partRow = span.y;
+            part = sector.Part(2 * span.y - cy, pa, pb);
         }
-        if (inRun)
-            AddSpan(out, window, span.y, runStart, span.x1);
+        // The columns x0 <= x < x1 of the span in the sector: doubled
+        // offsets 2x - cx, within the span's.
+        for (int i = 0; i < part.count; ++i) {
+            const Int64 lo = std::max(part.lo[i], 2 * span.x0 - cx);
+            const Int64 hi = std::min(part.hi[i], 2 * (span.x1 - 1) - cx);
+            if (lo <= hi)
+                AddSpan(out, window, span.y, CeilHalf(lo + cx), FloorHalf(hi + cx) + 1);
+        }
     }
 
     // Round caps: discs of the pen on the path (the ellipse through the

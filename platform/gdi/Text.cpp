@@ -49,7 +49,62 @@ void Axes(LONG escapement, double& ux, double& uy, double& vx, double& vy)
     vx = s, vy = c;
 }
 
+// Where a laid-out text goes: the start of its baseline and its turned
+// axes, from the reference point (x, y) and the alignment.
+struct Placement {
+    double ox, oy, ux, uy, vx, vy;
+
+    Placement(const gdi::TextLayout& layout, UINT align, LONG escapement, int x, int y)
+    {
+        Int64 alignX = 0;
+        if ((align & TA_CENTER) == TA_CENTER)
+            alignX = layout.width / 2;
+        else if (align & TA_RIGHT)
+            alignX = layout.width;
+        int alignY = layout.ascent;
+        if ((align & TA_BASELINE) == TA_BASELINE)
+            alignY = 0;
+        else if (align & TA_BOTTOM)
+            alignY = -layout.descent;
+        Axes(escapement, ux, uy, vx, vy);
+        ox = x - ux * static_cast<double>(alignX) + vx * alignY;
+        oy = y - uy * static_cast<double>(alignX) + vy * alignY;
+    }
+
+    // The point of the text at pen p along the baseline, depth d below it.
+    gdi::PointD At(double p, double d) const { return gdi::PointD{ox + ux * p + vx * d, oy + uy * p + vy * d}; }
+};
+
+// Each glyph's runs from its origin rounded to the nearest pixel.
+void AddGlyphRuns(const gdi::TextLayout& layout, const Placement& place, const gdi::Window& window,
+                  gdi::SpanList& out)
+{
+    for (const gdi::TextLayout::Placed& glyph : layout.glyphs) {
+        const gdi::PointD origin = place.At(static_cast<double>(glyph.pen), 0);
+        const Int64 gx = Nearest(origin.x), gy = Nearest(origin.y);
+        for (const gdi::GlyphRun& run : *glyph.runs)
+            gdi::AddSpan(out, window, gy + run.dy, gx + run.dx0, gx + run.dx1);
+    }
+}
+
+// Kept per thread: a text printed letter by letter allocates nothing.
+gdi::TextLayout& ThreadLayout()
+{
+    thread_local gdi::TextLayout layout;
+    return layout;
+}
+
 }  // namespace
+
+void gdi::ScanTextGlyphs(const LOGFONT& font, UINT align, int x, int y, const char* text, int count,
+                         const Window& window, SpanList& out)
+{
+    if (!text || count <= 0 || window.IsEmpty())
+        return;
+    gdi::TextLayout& layout = ThreadLayout();
+    gdi::LayoutText(font, text, count, true, layout);
+    AddGlyphRuns(layout, Placement(layout, align, font.lfEscapement, x, y), window, out);
+}
 
 bool CDC::TextOut(int x, int y, const char* text, int count)
 {
@@ -82,27 +137,10 @@ void CDC::PaintText(int x, int y, const char* text, int count)
     const gdi::Window window = ClipWindow();
     if (!m_Surface.IsValid() || window.IsEmpty())
         return;
-    gdi::TextLayout layout;
+    gdi::TextLayout& layout = ThreadLayout();
     gdi::LayoutText(m_State.font, text, count, true, layout);
-
-    const UINT align = m_State.textAlign;
-    Int64 alignX = 0;
-    if ((align & TA_CENTER) == TA_CENTER)
-        alignX = layout.width / 2;
-    else if (align & TA_RIGHT)
-        alignX = layout.width;
-    int alignY = layout.ascent;
-    if ((align & TA_BASELINE) == TA_BASELINE)
-        alignY = 0;
-    else if (align & TA_BOTTOM)
-        alignY = -layout.descent;
-
-    double ux, uy, vx, vy;
-    Axes(m_State.font.lfEscapement, ux, uy, vx, vy);
-    // The start of the baseline, and a point of the text at pen p, depth d.
-    const double ox = x - ux * static_cast<double>(alignX) + vx * alignY;
-    const double oy = y - uy * static_cast<double>(alignX) + vy * alignY;
-    auto at = [&](double p, double d) { return gdi::PointD{ox + ux * p + vx * d, oy + uy * p + vy * d}; };
+    const Placement place(layout, m_State.textAlign, m_State.font.lfEscapement, x, y);
+    auto at = [&](double p, double d) { return place.At(p, d); };
 
     if (m_State.backMode == OPAQUE) {
         const double w = static_cast<double>(layout.width);
@@ -120,11 +158,6 @@ void CDC::PaintText(int x, int y, const char* text, int count)
     }
 
     m_Scratch.clear();
-    for (const gdi::TextLayout::Placed& glyph : layout.glyphs) {
-        const gdi::PointD origin = at(static_cast<double>(glyph.pen), 0);
-        const Int64 gx = Nearest(origin.x), gy = Nearest(origin.y);
-        for (const gdi::GlyphRun& run : *glyph.runs)
-            gdi::AddSpan(m_Scratch, window, gy + run.dy, gx + run.dx0, gx + run.dx1);
-    }
+    AddGlyphRuns(layout, place, window, m_Scratch);
     PaintSpans(m_Scratch, m_State.textColour, false);
 }

@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -230,13 +231,16 @@ public:
 
     void Layout(const LOGFONT& font, const char* text, int count, bool withGlyphs, TextLayout& out)
     {
-        out = TextLayout{};
+        // Cleared, not replaced: the glyph list keeps its memory for the next text.
+        out.ascent = out.descent = 0;
+        out.width = 0;
+        out.glyphs.clear();
         if (m_RunCount > kMaxCachedRuns) {
             m_Glyphs.clear();
             m_RunCount = 0;
+            m_Chars.Forget();
         }
-        const FaceFile* file =
-            Directory().Find(font.lfFaceName, font.lfWeight == 0 ? FW_NORMAL : font.lfWeight, font.lfItalic != 0);
+        const FaceFile* file = FindFace(font);
         Face* face = FaceOf(file);
         const double em = EmPixels(font.lfHeight, face);
         SetCell(font.lfHeight, em, face, out);
@@ -245,17 +249,78 @@ public:
             return;
         const int escapement = ((font.lfEscapement % 3600) + 3600) % 3600;
         const long bolder = file->embolden ? std::lround(em / 24) : 0;
+        if (!m_Chars.IsFor(file, size, escapement))
+            m_Chars.Reset(file, size, escapement);
         for (int i = 0; i < count; ++i) {
-            const FT_UInt glyph = FT_Get_Char_Index(face->ft, static_cast<unsigned char>(text[i]));
+            CharGlyph& c = Char(*face, size, static_cast<unsigned char>(text[i]));
             if (withGlyphs) {
-                const std::vector<GlyphRun>* runs = Runs(*face, file, size, escapement, glyph);
-                out.glyphs.push_back({runs, out.width});
+                if (!c.runs)
+                    c.runs = Runs(*face, file, size, escapement, c.glyph);
+                out.glyphs.push_back({c.runs, out.width});
             }
-            out.width += Advance(*face, glyph, size) + bolder;
+            out.width += c.advance + bolder;
         }
     }
 
 private:
+    // A character's glyph and advance in the font last laid out, and its
+    // runs once drawn: texts set letter by letter in one font skip the
+    // character map, the advance table and the glyph cache's hashing.
+    struct CharGlyph {
+        bool known = false;
+        FT_UInt glyph = 0;
+        long advance = 0;
+        const std::vector<GlyphRun>* runs = nullptr;
+    };
+    class CharTable {
+    public:
+        bool IsFor(const FaceFile* file, long size, int escapement) const
+        {
+            return m_File == file && m_Size == size && m_Escapement == escapement;
+        }
+        void Reset(const FaceFile* file, long size, int escapement)
+        {
+            m_File = file, m_Size = size, m_Escapement = escapement;
+            m_Chars.fill(CharGlyph{});
+        }
+        // The glyph cache was emptied: the runs are gone.
+        void Forget() { m_File = nullptr; }
+        CharGlyph& operator[](unsigned char c) { return m_Chars[c]; }
+
+    private:
+        const FaceFile* m_File = nullptr;
+        long m_Size = -1;
+        int m_Escapement = -1;
+        std::array<CharGlyph, 256> m_Chars;
+    };
+
+    CharGlyph& Char(const Face& face, long size, unsigned char c)
+    {
+        CharGlyph& known = m_Chars[c];
+        if (!known.known) {
+            known.glyph = FT_Get_Char_Index(face.ft, c);
+            known.advance = Advance(face, known.glyph, size);
+            known.known = true;
+        }
+        return known;
+    }
+
+    // The directory's face for the font, remembered for the font last asked
+    // for: the directory builds names and takes a lock.
+    const FaceFile* FindFace(const LOGFONT& font)
+    {
+        const int weight = font.lfWeight == 0 ? FW_NORMAL : font.lfWeight;
+        const bool italic = font.lfItalic != 0;
+        if (m_LastFace && m_LastWeight == weight && m_LastItalic == italic &&
+            std::strncmp(m_LastName, font.lfFaceName, LF_FACESIZE) == 0)
+            return m_LastFace;
+        m_LastFace = Directory().Find(font.lfFaceName, weight, italic);
+        m_LastWeight = weight;
+        m_LastItalic = italic;
+        std::memcpy(m_LastName, font.lfFaceName, LF_FACESIZE);
+        return m_LastFace;
+    }
+
     Face* FaceOf(const FaceFile* file)
     {
         auto found = m_Faces.find(file);
@@ -388,6 +453,11 @@ private:
     std::unordered_map<const FaceFile*, Face> m_Faces;
     std::unordered_map<GlyphKey, std::vector<GlyphRun>, GlyphKeyHash> m_Glyphs;
     size_t m_RunCount = 0;
+    CharTable m_Chars;
+    const FaceFile* m_LastFace = nullptr;
+    int m_LastWeight = 0;
+    bool m_LastItalic = false;
+    char m_LastName[LF_FACESIZE] = {};
 };
 
 ThreadFonts& Fonts()

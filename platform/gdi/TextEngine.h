@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Raster.h"
 
 namespace gdi {
 
@@ -55,6 +56,12 @@ struct TextLayout {
 // Lays the count bytes of text (Latin-1) out in the font. The glyph runs
 // stay valid until the calling thread's next layout.
 void LayoutText(const LOGFONT& font, const char* text, int count, bool withGlyphs, TextLayout& out);
+
+// The glyphs' pixels of the count bytes of text as a context's TextOut at
+// (x, y) with the alignment sets them, within the window, added to out: for
+// painting text from bands of rows.
+void ScanTextGlyphs(const LOGFONT& font, UINT align, int x, int y, const char* text, int count,
+                    const Window& window, SpanList& out);
 
 // The family of the installed face that text set in face is drawn with (its
 // upright, normal weight); empty when fontconfig offers none.

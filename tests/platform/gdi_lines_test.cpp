@@ -285,3 +285,84 @@ TEST(GdiLines, AWideArcIsPartOfTheWideRingWithRoundEnds)
     EXPECT_TRUE(arc.IsSet(10, 29));
     EXPECT_TRUE(arc.IsSet(20, 45));
 }
+
+// The arc is the outline of its pen cut by the sector of its two rays, to
+// the pixel: the sector rule of the platform, tested here point by point
+// (doubled offsets from the centre; both rays belong to the sector), against
+// the arc's row-by-row cut. Narrow sectors, wide ones, half turns, rays on
+// the axes, rays through the centre and a box of odd and even sides.
+TEST(GdiLines, AnArcKeepsExactlyTheOutlinePixelsInItsSector)
+{
+    struct Case {
+        RECT box;
+        POINT start, end;
+        int penWidth;
+    };
+    const Case cases[] = {
+        {{4, 6, 57, 51}, {56, 40}, {56, 20}, 1},     // a narrow piece about the right
+        {{4, 6, 57, 51}, {56, 20}, {56, 40}, 1},     // all but that piece
+        {{4, 6, 57, 51}, {0, 28}, {60, 28}, 1},      // a half turn through the centre row
+        {{4, 6, 57, 51}, {30, 0}, {30, 60}, 1},      // a half turn down the centre column
+        {{4, 6, 57, 51}, {30, 28}, {40, 2}, 1},      // a start on the centre: the ray to the right
+        {{4, 6, 57, 51}, {11, 13}, {11, 13}, 1},     // one ray: the whole outline
+        {{5, 5, 55, 55}, {54, 31}, {54, 25}, 1},     // even sides, a piece across the row axis
+        {{5, 5, 55, 55}, {7, 6}, {53, 7}, 1},        // over a half turn, rays towards the corners
+        {{3, 8, 58, 50}, {57, 42}, {57, 16}, 5},     // wide pens: the ring with round ends
+        {{3, 8, 58, 50}, {2, 29}, {59, 30}, 6},
+        {{3, 8, 58, 50}, {57, 16}, {57, 42}, 9},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << k.start.x << ',' << k.start.y << " end " << k.end.x << ','
+                                        << k.end.y << " pen " << k.penWidth);
+        TestCanvas outline(62, 60), arc(62, 60);
+        CPen pen(PS_SOLID, k.penWidth, kInk);
+        outline.dc.SelectObject(&pen);
+        outline.dc.SelectStockObject(NULL_BRUSH);
+        outline.dc.Ellipse(&k.box);
+        arc.dc.SelectObject(&pen);
+        arc.dc.Arc(&k.box, k.start, k.end);
+
+        using Wide = long long;
+        const Wide cx = k.box.left + k.box.right - 1, cy = k.box.top + k.box.bottom - 1;
+        Wide sx = 2 * Wide{k.start.x} - cx, sy = 2 * Wide{k.start.y} - cy;
+        Wide ex = 2 * Wide{k.end.x} - cx, ey = 2 * Wide{k.end.y} - cy;
+        if (sx == 0 && sy == 0)
+            sx = 1;
+        if (ex == 0 && ey == 0)
+            ex = 1;
+        auto ccw = [](Wide ax, Wide ay, Wide bx, Wide by) { return ay * bx - ax * by; };
+        const Wide turn = ccw(sx, sy, ex, ey);
+        auto inSector = [&](Wide px, Wide py) {
+            if (turn > 0)
+                return ccw(sx, sy, px, py) >= 0 && ccw(px, py, ex, ey) >= 0;
+            if (turn < 0)
+                return !(ccw(ex, ey, px, py) > 0 && ccw(px, py, sx, sy) > 0);
+            return sx * ex + sy * ey > 0 || ccw(sx, sy, px, py) >= 0;
+        };
+        // The round ends of a wide pen reach beyond the outline near the
+        // rays' ends; elsewhere the two must agree.
+        auto nearRay = [&](int x, int y) {
+            const double half = k.penWidth / 2.0 + 1;
+            for (POINT r : {k.start, k.end}) {
+                const double dx = 2.0 * r.x - cx, dy = 2.0 * r.y - cy;
+                const double a = (k.box.right - k.box.left) / 2.0, b = (k.box.bottom - k.box.top) / 2.0;
+                const double t = 1.0 / std::sqrt((dx / a) * (dx / a) + (dy / b) * (dy / b));
+                if (std::hypot(x - (cx / 2.0 + t * dx), y - (cy / 2.0 + t * dy)) <= half)
+                    return true;
+            }
+            return false;
+        };
+        int cut = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 62; ++x) {
+                const bool expected = outline.IsSet(x, y) && inSector(2 * x - cx, 2 * y - cy);
+                cut += expected;
+                if (k.penWidth <= 1 || !nearRay(x, y)) {
+                    EXPECT_EQ(arc.IsSet(x, y), expected) << x << ',' << y;
+                } else if (expected) {
+                    EXPECT_TRUE(arc.IsSet(x, y)) << x << ',' << y;
+                }
+            }
+        EXPECT_GT(cut, 0);
+    }
+}
