@@ -1,6 +1,7 @@
 #include "effects/StubbleBrush.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
@@ -17,30 +18,50 @@ namespace {
 
 const CFilterRegistrar<CStubbleBrush> gRegistrar;
 
-// Fills the scale x scale block at filter pixel (px, py) with the colour,
-// clipped to the canvas: a dab near the border reaches outside it.
-inline void PaintBlock(const CDADC& filter, int px, int py, int scale, const BYTE bgr[3])
-{
-    if (scale == 1) {
-        if (static_cast<unsigned>(px) < static_cast<unsigned>(filter.Width()) &&
-            static_cast<unsigned>(py) < static_cast<unsigned>(filter.Height())) {
-            BYTE* p = filter.Row(py) + 3 * px;
-            p[0] = bgr[0];
-            p[1] = bgr[1];
-            p[2] = bgr[2];
-        }
-        return;
+// The cells of a tip that a dab sets, kept row by row as they are drawn
+// column by column: row j's column offsets, increasing, are
+// cells[j * side .. j * side + count[j]). Each cell is stored and counted
+// only when set, without a branch: the draws are random, a branch on them
+// would be mispredicted half the time.
+struct TipCells {
+    std::vector<int> cells;
+    std::vector<int> count;
+    int side = 0;
+
+    void Reset(int tipSide)
+    {
+        side = tipSide;
+        cells.resize(static_cast<size_t>(side) * side);
+        count.assign(static_cast<size_t>(side), 0);
     }
-    const int x0 = std::max(px, 0);
-    const int x1 = std::min(px + scale, filter.Width());
-    const int y0 = std::max(py, 0);
-    const int y1 = std::min(py + scale, filter.Height());
-    for (int y = y0; y < y1; ++y) {
-        BYTE* p = filter.Row(y) + 3 * x0;
-        for (int x = x0; x < x1; ++x, p += 3) {
-            p[0] = bgr[0];
-            p[1] = bgr[1];
-            p[2] = bgr[2];
+    void Add(int i, int j, bool set)
+    {
+        cells[static_cast<size_t>(j) * side + count[j]] = i;
+        count[j] += set ? 1 : 0;
+    }
+};
+
+// Paints the tip's cells with its top-left cell at input pixel (left, top),
+// each cell a scale x scale block, along the canvas's rows, clipped to the
+// canvas: a dab near the border reaches outside it.
+void PaintTipCells(const CDADC& filter, const TipCells& tip, int left, int top, int scale, const BYTE bgr[3])
+{
+    const int width = filter.Width();
+    for (int j = 0; j < tip.side; ++j) {
+        const int* cells = tip.cells.data() + static_cast<size_t>(j) * tip.side;
+        const int y0 = std::max(scale * (top + j), 0);
+        const int y1 = std::min(scale * (top + j + 1), filter.Height());
+        for (int y = y0; y < y1; ++y) {
+            BYTE* row = filter.Row(y);
+            for (int k = 0; k < tip.count[j]; ++k) {
+                const int x0 = std::max(scale * (left + cells[k]), 0);
+                const int x1 = std::min(scale * (left + cells[k] + 1), width);
+                for (BYTE* p = row + 3 * x0; p < row + 3 * x1; p += 3) {
+                    p[0] = bgr[0];
+                    p[1] = bgr[1];
+                    p[2] = bgr[2];
+                }
+            }
         }
     }
 }
@@ -138,21 +159,25 @@ void CStubbleBrush::Dab(CDADC& filter, int scale, int x, int y, int D, COLORREF 
         return r * 101 < threshold;
     };
 
-    if (Accepted(&CStubbleBrush::m_eBrushType) == kSquareTip) {
-        for (int i = x - r; i < x + r; ++i)
-            for (int j = y - r; j < y + r; ++j)
-                if (painted())
-                    PaintBlock(filter, scale * i, scale * j, scale, bgr);
-        return;
+    // The draws go column by column across the tip, as they always have; the
+    // cells are painted afterwards row by row, along the canvas's memory.
+    const bool square = Accepted(&CStubbleBrush::m_eBrushType) == kSquareTip;
+    thread_local TipCells tip;
+    tip.Reset(square ? 2 * r : 2 * r + 1);
+    if (square) {
+        for (int i = 0; i < tip.side; ++i)
+            for (int j = 0; j < tip.side; ++j)
+                tip.Add(i, j, painted());
+    } else {
+        const int limit = d * d / 4;
+        for (int i = -r; i <= r; ++i) {
+            // The offsets of this column within the tip: |j| <= reach.
+            int reach = r;
+            while (reach >= 0 && i * i + reach * reach > limit)
+                --reach;
+            for (int j = -reach; j <= reach; ++j)
+                tip.Add(i + r, j + r, painted());
+        }
     }
-    const int limit = d * d / 4;
-    for (int i = -r; i <= r; ++i) {
-        // The offsets of this column within the tip: |j| <= reach.
-        int reach = r;
-        while (reach >= 0 && i * i + reach * reach > limit)
-            --reach;
-        for (int j = -reach; j <= reach; ++j)
-            if (painted())
-                PaintBlock(filter, scale * (x + i), scale * (y + j), scale, bgr);
-    }
+    PaintTipCells(filter, tip, x - r, y - r, scale, bgr);
 }

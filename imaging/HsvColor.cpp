@@ -184,14 +184,31 @@ void CHsvColor::SetFromRgb(BYTE red, BYTE green, BYTE blue)
 
 void CHsvColor::SetFromRgb(COLORREF color) { SetFromRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
+namespace {
+
+// The channels 0..255 of a wrapped hue, saturation and value, truncated.
+void HsvToBytes(double h, double s, double v, int& red, int& green, int& blue)
+{
+    double r = 0.0, g = 0.0, b = 0.0;
+    HsvToRgb(h, s, v, r, g, b);
+    red = TruncToInt(r * 255.0);
+    green = TruncToInt(g * 255.0);
+    blue = TruncToInt(b * 255.0);
+}
+
+}  // namespace
+
 void CHsvColor::UpdateRgb()
 {
     m_dHue = WrapDegrees(m_dHue);
-    double r = 0.0, g = 0.0, b = 0.0;
-    HsvToRgb(m_dHue, m_dSat, m_dVal, r, g, b);
-    m_iRed = TruncToInt(r * 255.0);
-    m_iGreen = TruncToInt(g * 255.0);
-    m_iBlue = TruncToInt(b * 255.0);
+    HsvToBytes(m_dHue, m_dSat, m_dVal, m_iRed, m_iGreen, m_iBlue);
+}
+
+COLORREF HsvColorRef(double h, double s, double v)
+{
+    int red = 0, green = 0, blue = 0;
+    HsvToBytes(WrapDegrees(h), KeepWithinRange(s, 0.0, 1.0), KeepWithinRange(v, 0.0, 1.0), red, green, blue);
+    return RGB(red, green, blue);
 }
 
 void CHsvColor::GetRgb(int& red, int& green, int& blue)

@@ -80,3 +80,6 @@ void RgbToHsv(double r, double g, double b, double& h, double& s, double& v);
 double GetHueOfColor(COLORREF color);
 // The angle moved by whole turns into 0 <= angle < 360.
 double WrapDegrees(double degrees);
+// CHsvColor(h, s, v).GetColorRef() without making the colour object (whose
+// making and reading convert to RGB again each time).
+COLORREF HsvColorRef(double h, double s, double v);

@@ -11,13 +11,14 @@ COLORREF RandomColorVariation(COLORREF colour, double strength)
 {
     if (!(strength >= 0.0 && strength <= 1.0))
         return colour;
-    CHsvColor hsv;
-    hsv.SetFromRgb(colour);
-    const double hue = hsv.GetHue() + RandomReal(-179.0 * strength, 179.0 * strength);
-    const double sat = hsv.GetSat() + RandomReal(-strength / 2.0, strength / 2.0);
-    const double val = hsv.GetVal() + RandomReal(-strength / 2.0, strength / 2.0);
-    hsv.SetHsv(hue, sat, val);
-    return hsv.GetColorRef();
+    // As CHsvColor::SetFromRgb, SetHsv and GetColorRef would, with one
+    // conversion each way: many effects vary a colour per pixel.
+    double h = 0.0, s = 0.0, v = 0.0;
+    RgbToHsv(GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0, h, s, v);
+    const double hue = WrapDegrees(h) + RandomReal(-179.0 * strength, 179.0 * strength);
+    const double sat = s + RandomReal(-strength / 2.0, strength / 2.0);
+    const double val = v + RandomReal(-strength / 2.0, strength / 2.0);
+    return HsvColorRef(hue, sat, val);
 }
 
 void PutVariedPixel(CDC* dc, int x, int y, int scale, COLORREF colour, double strength)

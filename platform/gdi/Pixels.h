@@ -130,11 +130,27 @@ private:
 
     void Merge(BYTE* p, size_t n) const
     {
-        for (; n >= kPatternBytes; n -= kPatternBytes, p += kPatternBytes)
-            for (size_t i = 0; i < kPatternBytes; ++i)
-                p[i] |= m_Pattern[i];
+        // Whole 48-byte blocks through local copies of the pattern, 16 bytes
+        // at a time (byte by byte through the member, every store through p
+        // would reload the pattern).
+        Block b[3];
+        std::memcpy(b, m_Pattern, sizeof b);
+        for (; n >= kPatternBytes; n -= kPatternBytes, p += kPatternBytes) {
+            OrBlock(p, b[0]);
+            OrBlock(p + 16, b[1]);
+            OrBlock(p + 32, b[2]);
+        }
         for (size_t i = 0; i < n; ++i)
             p[i] |= m_Pattern[i];
+    }
+
+    static void OrBlock(BYTE* p, const Block& pattern)
+    {
+        Block d;
+        std::memcpy(&d, p, sizeof d);
+        for (size_t i = 0; i < sizeof d.bytes; ++i)
+            d.bytes[i] |= pattern.bytes[i];
+        std::memcpy(p, &d, sizeof d);
     }
 
     // The pattern twice, so that any 16 bytes of it can be read in one.

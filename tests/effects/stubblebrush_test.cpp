@@ -69,3 +69,30 @@ TEST(StubbleBrushTest, RandomSettingsNeverTakeRandomColours)
         EXPECT_NE(brush.m_eColSrc, CStubbleBrush::kRandom) << seed;
     }
 }
+
+// Dabs of both tips at both scales, whole and cut by each border, keep the
+// pixels they had when each tip was painted cell by cell in draw order.
+TEST(StubbleBrushTest, DabsKeepTheirPixelsAtEveryScaleAndBorder)
+{
+    struct Case {
+        int brushType;
+        int scale;
+        std::uint64_t checksum;
+    };
+    const Case cases[] = {
+        {CStubbleBrush::kRoundTip, 1, 0x5160ac45bd61e20d},
+        {CStubbleBrush::kRoundTip, 2, 0xc6ecfd135df8bf0b},
+        {CStubbleBrush::kSquareTip, 1, 0x1fcf86b29a9e3484},
+        {CStubbleBrush::kSquareTip, 2, 0x6857dc957d339fc7},
+    };
+    for (const Case& c : cases) {
+        CStubbleBrush brush;
+        brush.m_eBrushType = c.brushType;
+        CDADC canvas(30 * c.scale, 24 * c.scale, kWhite);
+        SeedRandom(11);
+        const POINT centres[] = {{15, 12}, {1, 2}, {28, 22}, {-3, 12}, {15, 25}};
+        for (const POINT& p : centres)
+            brush.Dab(canvas, c.scale, p.x, p.y, 9, RGB(200, 40, 90));
+        EXPECT_EQ(PictureChecksum(canvas), c.checksum) << "tip " << c.brushType << " scale " << c.scale;
+    }
+}
