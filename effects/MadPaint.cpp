@@ -2,21 +2,88 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
+#include "engine/helpers/BandPaint.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/ColorVariation.h"
 #include "engine/helpers/Strokes.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
+#include "imaging/Bands.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
+#include "platform/gdi/DC.h"
 
 namespace {
 
 const CFilterRegistrar<CMadPaint> gRegistrar;
+
+// The strokes in painting order, each its curve flattened as PolyBezier
+// flattens it (the points of all of them end to end).
+struct LaidStrokes {
+    struct Entry {
+        size_t first = 0;
+        size_t count = 0;
+        double halfWidth = 0;
+        COLORREF colour = 0;
+        double top = 0;  // rows the pen may reach
+        double bottom = 0;
+    };
+    std::vector<gdi::PointD> points;
+    std::vector<Entry> entries;
+
+    void Add(const CMadPaint::Stroke& stroke, COLORREF colour)
+    {
+        Entry entry;
+        entry.first = points.size();
+        gdi::FlattenBeziers(stroke.points, 4, points);
+        entry.count = points.size() - entry.first;
+        entry.halfWidth = stroke.width / 2.0;
+        entry.colour = colour;
+        entry.top = entry.bottom = points[entry.first].y;
+        for (size_t i = entry.first; i < points.size(); ++i) {
+            entry.top = std::min(entry.top, points[i].y);
+            entry.bottom = std::max(entry.bottom, points[i].y);
+        }
+        entry.top -= entry.halfWidth + 2;
+        entry.bottom += entry.halfWidth + 2;
+        entries.push_back(entry);
+    }
+};
+
+// The strokes, in order, on rows firstRow .. endRow - 1 of the context's
+// canvas, as its PolyBezier draws them with a wide pen. Every pixel ends in
+// the colour of the last stroke over it, so bands of rows may be painted
+// at once.
+void PaintStrokeBand(const CDC& dc, const LaidStrokes& laid, int firstRow, int endRow)
+{
+    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
+    if (window.IsEmpty())
+        return;
+    const bool merge = PenMerges(dc);
+    thread_local gdi::SpanList runs;
+    for (size_t i = 0; i < laid.entries.size(); ++i) {
+        // Now and then: a stop ends the band within a few hundred strokes.
+        if (i % 256 == 0 && bAbort)
+            return;
+        const LaidStrokes::Entry& stroke = laid.entries[i];
+        if (stroke.bottom < window.top || stroke.top >= window.bottom)
+            continue;
+        runs.clear();
+        const gdi::PointD* p = &laid.points[stroke.first];
+        for (size_t k = 0; k + 1 < stroke.count; ++k)
+            if (p[k].x != p[k + 1].x || p[k].y != p[k + 1].y)
+                gdi::ScanCapsule(p[k], p[k + 1], stroke.halfWidth, window, runs);
+        if (runs.empty())
+            continue;
+        gdi::MergeSpans(runs);
+        PaintRunsInClip(dc, runs, stroke.colour, merge);
+    }
+}
 
 }  // namespace
 
@@ -73,20 +140,27 @@ bool CMadPaint::Apply(CFilterArgs* args)
     CDC* in = start.input->m_pDC;
     CDC* dc = start.filter->m_pDC;
     const int numStrokes = Accepted(&CMadPaint::m_iNumStrokes);
+    // The random draws in their order on this thread; the painting, which
+    // draws none, in bands of rows.
+    LaidStrokes laid;
+    laid.entries.reserve(static_cast<size_t>(numStrokes));
     for (int n = 0; n < numStrokes; ++n) {
         const int x = RandomInt(0, w - 1);
         const int y = RandomInt(0, h - 1);
         const COLORREF nearest = FindNearestPaletteColor(palette, kPaletteSize, in->GetPixel(x, y) & 0xFFFFFF);
         const COLORREF colour = RandomColorVariation(nearest, 0.15);
-        DrawStroke(dc, POINT(x * q, y * q), C, W, colour);
-        SetPercent(start.progress, 10, 100, n * 100 / numStrokes);
-        if (bAbort)
-            return false;
+        laid.Add(LayStroke(POINT(x * q, y * q), C, W), colour);
+        if (n % 256 == 0) {
+            SetPercent(start.progress, 10, 30, n * 100 / numStrokes);
+            if (bAbort)
+                return false;
+        }
     }
-    return true;
+    RunInBands(H, [&](int first, int end) { PaintStrokeBand(*dc, laid, first, end); }, {start.progress, 30, 100});
+    return !bAbort;
 }
 
-void CMadPaint::DrawStroke(CDC* dc, POINT P, POINT C, int W, COLORREF colour) const
+CMadPaint::Stroke CMadPaint::LayStroke(POINT P, POINT C, int W) const
 {
     const double M = Accepted(&CMadPaint::m_Madness);
     double a = GetAngleToPoint(P, C) + m_Fleck.m_Angle;
@@ -114,8 +188,17 @@ void CMadPaint::DrawStroke(CDC* dc, POINT P, POINT C, int W, COLORREF colour) co
         pts[i].y += TruncToInt(RandomReal(-M, M) * j);
     }
 
-    CPen pen(PS_SOLID, width, colour);
+    Stroke stroke;
+    std::copy(pts, pts + 4, stroke.points);
+    stroke.width = width;
+    return stroke;
+}
+
+void CMadPaint::DrawStroke(CDC* dc, POINT P, POINT C, int W, COLORREF colour) const
+{
+    const Stroke stroke = LayStroke(P, C, W);
+    CPen pen(PS_SOLID, stroke.width, colour);
     CPen* old = dc->SelectObject(&pen);
-    dc->PolyBezier(pts, 4);
+    dc->PolyBezier(stroke.points, 4);
     dc->SelectObject(old);
 }

@@ -50,7 +50,14 @@ public:
         setting::Real("m_Posy", &CMadPaint::m_Posy, -1.0, 1.0),
     };
 
-    // One curved stroke about P on the filter canvas of width W.
+    // One curved stroke about P on the filter canvas of width W: its Bezier
+    // points and pen width, from the stroke's random draws in their order.
+    struct Stroke {
+        POINT points[4];
+        int width = 0;
+    };
+    Stroke LayStroke(POINT P, POINT C, int W) const;
+    // The stroke drawn with a pen of its width in the colour.
     void DrawStroke(CDC* dc, POINT P, POINT C, int W, COLORREF colour) const;
 
 };

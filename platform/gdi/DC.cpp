@@ -310,10 +310,12 @@ bool SortedAndApart(const gdi::SpanList& spans)
     return true;
 }
 
+}  // namespace
+
 // The spans with the overlapping runs of each row joined, so that fewer
 // pixels are painted twice: a row keeps one run that grows while the runs
 // coming in overlap or touch it; a run apart from it is kept as it is.
-void MergeSpans(gdi::SpanList& spans)
+void gdi::MergeSpans(SpanList& spans)
 {
     if (SortedAndApart(spans))
         return;
@@ -344,8 +346,6 @@ void MergeSpans(gdi::SpanList& spans)
             spans.push_back({top + static_cast<Int64>(r), rows[r].x0, rows[r].x1});
 }
 
-}  // namespace
-
 template <class Scan>
 void CDC::DrawWithPen(Scan&& scan)
 {
@@ -357,7 +357,7 @@ void CDC::DrawWithPen(Scan&& scan)
     // The pieces of a wide line (a capsule per segment) overlap. Copying
     // or merging one colour gives the same pixel however often it is
     // painted, so each pixel is painted once.
-    MergeSpans(m_Scratch);
+    gdi::MergeSpans(m_Scratch);
     PaintSpans(m_Scratch, m_State.pen.colour, m_State.rop2 == R2_MERGEPEN);
 }
 

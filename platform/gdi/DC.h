@@ -388,3 +388,12 @@ private:
     bool m_bMemoryDC = false;
     CBitmap* m_pBitmap = nullptr;  // the bitmap selected into a memory context
 };
+
+namespace gdi {
+
+// The spans with the overlapping runs of each row joined, so that fewer
+// pixels are painted twice (a wide line's pieces overlap): what painting
+// them in one colour leaves is the same.
+void MergeSpans(SpanList& spans);
+
+}  // namespace gdi
