@@ -7,7 +7,9 @@
 #include "engine/FilterArgs.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/BandPaint.h"
 #include "engine/helpers/ColorVariation.h"
+#include "imaging/Bands.h"
 #include "imaging/ColorHelpers.h"
 #include "imaging/DADC.h"
 #include "imaging/PsOp.h"
@@ -23,6 +25,20 @@ const CFilterRegistrar<CBalla> gRegistrar;
 COLORREF InputColorAt(const CDADC* input, int x, int y)
 {
     return input->m_pDC->GetPixel(x, y) & 0xFFFFFF;
+}
+
+// Strokes laid out before a batch is painted: the memory stays small
+// whatever the arcs' count and size.
+constexpr size_t kStrokesPerBatch = 1 << 16;
+
+void PaintStrokes(CDC* dc, const std::vector<PenStroke>& strokes, int penWidth)
+{
+    if (strokes.empty())
+        return;
+    RunInBands(dc->GetSurface().height,
+               [&](int first, int end) { PaintPenStrokeBand(*dc, strokes, penWidth, first, end); });
+    // Where the pen was left, as after drawing them one by one.
+    dc->MoveTo(strokes.back().to);
 }
 
 }  // namespace
@@ -46,18 +62,25 @@ bool CBalla::Apply(CFilterArgs* args)
     SetPercent(start.progress, 0, 10, 100, "Giacomo...");
     DrawBackground(start.filter, start.input, m_Bkg);
 
+    // The random draws in their order on this thread; the painting, which
+    // draws none, in bands of rows, a batch of strokes at a time.
     const int numArcs = std::clamp(m_iNumArcs, 0, kMaxArcs);
-    for (int i = 0; i < numArcs; ++i) {
-        DrawArc(start.input, start.filter->m_pDC, &args->psOp, start.scale);
-        if (bAbort)
-            break;
+    CDC* dc = start.filter->m_pDC;
+    const int penWidth = 3 * start.scale;
+    std::vector<PenStroke> strokes;
+    for (int i = 0; i < numArcs && !bAbort; ++i) {
+        LayArc(start.input, strokes, &args->psOp, start.scale);
+        if (strokes.size() >= kStrokesPerBatch || i == numArcs - 1) {
+            PaintStrokes(dc, strokes, penWidth);
+            strokes.clear();
+        }
         SetPercent(start.progress, 10, 100, i * 100 / numArcs);
     }
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
 
-void CBalla::DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const
+void CBalla::LayArc(const CDADC* input, std::vector<PenStroke>& strokes, CPsOp* ps, int A) const
 {
     const SIZE size = input->GetSize();
     const int cx = RandomInt(0, size.cx - 1);
@@ -77,9 +100,6 @@ void CBalla::DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const
     const int n = TruncToInt(std::sqrt((dx * dx + dy * dy) / 2.0)) + 2;
 
     ps->SetLineWidth(4.0 * A);
-    // One pen, made again for each colour and selected (selection copies it).
-    CPen pen;
-    CPen* previous = nullptr;
     for (int k = 0; k < n; ++k) {
         const double t = static_cast<double>(k) / (n - 1);
         const COLORREF colour = MixColors(t, c2, c1);
@@ -91,14 +111,8 @@ void CBalla::DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const
         const double L = (std::sin(3.0 * g) + 1.0) * T;
         const int x2 = TruncToInt((cosG * (r + L) + cx) * A);
         const int y2 = TruncToInt((sinG * (r + L) + cy) * A);
-        pen.CreatePen(PS_SOLID, 3 * A, colour);
-        CPen* old = dc->SelectObject(&pen);
-        if (k == 0)
-            previous = old;
-        dc->MoveTo(x1, y1);
-        dc->LineTo(x2, y2);
+        strokes.push_back({POINT(x1, y1), POINT(x2, y2), colour});
         ps->SetColor(colour);
         ps->WriteLine(x1, y1, x2, y2);
     }
-    dc->SelectObject(previous);
 }

@@ -5,7 +5,10 @@
 // stroke is mirrored into the vector output.
 #pragma once
 
+#include <vector>
+
 #include "engine/Filter.h"
+#include "engine/helpers/BandPaint.h"
 #include "imaging/Bkg.h"
 
 class CDADC;
@@ -43,6 +46,7 @@ public:
     };
 
 private:
-    // One arc's strokes on the canvas (pen width 3A) and in the vector file.
-    void DrawArc(const CDADC* input, CDC* dc, CPsOp* ps, int A) const;
+    // One arc: its strokes added to those of the canvas (painted with a pen
+    // of width 3A) and written to the vector file.
+    void LayArc(const CDADC* input, std::vector<PenStroke>& strokes, CPsOp* ps, int A) const;
 };

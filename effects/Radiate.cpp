@@ -18,38 +18,6 @@ namespace {
 
 const CFilterRegistrar<CRadiate> gRegistrar;
 
-// A stroke of the pen, from its inner end outwards, in the canvas.
-struct Stroke {
-    POINT from;
-    POINT to;
-    COLORREF colour;
-};
-
-// The strokes, in order, on rows firstRow .. endRow - 1 of the context's
-// canvas, as its LineTo draws them with a round pen of the width. Every
-// pixel ends in the colour of the last stroke over it, so bands of rows may
-// be painted at once.
-void PaintStrokeBand(const CDC& dc, const std::vector<Stroke>& strokes, int penWidth, int firstRow, int endRow)
-{
-    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
-    if (window.IsEmpty())
-        return;
-    thread_local gdi::SpanList spans;
-    for (size_t i = 0; i < strokes.size(); ++i) {
-        // Now and then: a stop ends the band within a few hundred strokes.
-        if (i % 256 == 0 && bAbort)
-            return;
-        const Stroke& stroke = strokes[i];
-        if (stroke.from == stroke.to)
-            continue;
-        spans.clear();
-        const gdi::PointD from{static_cast<double>(stroke.from.x), static_cast<double>(stroke.from.y)};
-        const gdi::PointD to{static_cast<double>(stroke.to.x), static_cast<double>(stroke.to.y)};
-        gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
-        PaintRunsInClip(dc, spans, stroke.colour, PenMerges(dc));
-    }
-}
-
 }  // namespace
 
 void CRadiate::AutoChooseFilterParams(CHsvColor* /*hsv*/, const SIZE* /*imageSize*/)
@@ -76,7 +44,7 @@ bool CRadiate::Apply(CFilterArgs* args)
     const int penWidth = 3 * s;
     const int rows = start.filter->Height();
     const int numArcs = Accepted(&CRadiate::m_iNumArcs);
-    std::vector<Stroke> strokes;
+    std::vector<PenStroke> strokes;  // from the inner end outwards
     for (int i = 0; i < numArcs; ++i) {
         const double R = RandomReal(r0, size.cx);
         const double a0 = RandomReal(0.0, kFullTurn);
@@ -96,7 +64,7 @@ bool CRadiate::Apply(CFilterArgs* args)
             strokes.push_back({POINT(s * x1, s * y1), POINT(s * x2, s * y2), start.input->GetPixelClamped(x1, y1)});
         }
         // An arc's strokes draw no random numbers: bands of rows at once.
-        RunInBands(rows, [&](int first, int end) { PaintStrokeBand(*dc, strokes, penWidth, first, end); });
+        RunInBands(rows, [&](int first, int end) { PaintPenStrokeBand(*dc, strokes, penWidth, first, end); });
         // Where the pen was left, as after drawing them one by one.
         dc->MoveTo(strokes.back().to);
         SetPercent(start.progress, 0, 100, i * 100 / numArcs);

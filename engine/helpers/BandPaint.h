@@ -4,6 +4,8 @@
 // list and selected objects that one thread owns).
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/DC.h"
 
 // The part of the context's clip on rows firstRow .. endRow - 1; empty
@@ -17,3 +19,18 @@ void PaintRunsInClip(const CDC& dc, const gdi::SpanList& runs, COLORREF colour, 
 // Whether the context's pens and brushes merge (its drawing mode); text is
 // always copied.
 inline bool PenMerges(const CDC& dc) { return dc.GetROP2() == R2_MERGEPEN; }
+
+// A straight stroke of a round pen, from one end to the other, in the
+// context's canvas.
+struct PenStroke {
+    POINT from;
+    POINT to;
+    COLORREF colour;
+};
+
+// The strokes, in order, on rows firstRow .. endRow - 1 of the context's
+// canvas, as its LineTo draws them with a round pen of the width (wider
+// than one pixel). Every pixel ends in the colour of the last stroke over
+// it, so bands of rows may be painted at once. A stop ends the band.
+void PaintPenStrokeBand(const CDC& dc, const std::vector<PenStroke>& strokes, int penWidth, int firstRow,
+                        int endRow);
