@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterFactory.h"
 #include "engine/helpers/Backgrounds.h"
+#include "engine/helpers/BandPaint.h"
 #include "engine/helpers/ColorVariation.h"
+#include "imaging/Bands.h"
 #include "imaging/DADC.h"
 #include "imaging/DrawHelpers.h"
 #include "imaging/HsvColor.h"
@@ -19,6 +22,53 @@ namespace {
 const CFilterRegistrar<CFauves> gRegistrar;
 
 constexpr int kDabVertices = 12;
+
+// A dab: a polygon filled and outlined in one colour.
+struct Dab {
+    POINT corners[kDabVertices];
+    int count = 0;
+    COLORREF colour = 0;
+    LONG top = 0;
+    LONG bottom = 0;
+};
+
+// The dabs, in order, on rows firstRow .. endRow - 1 of the context's
+// canvas, as its Polygon draws them with a brush and a pen of the width in
+// the dab's colour. Every pixel ends in the colour of the last dab over
+// it, so bands of rows may be painted at once.
+void PaintDabBand(const CDC& dc, const std::vector<Dab>& dabs, int penWidth, int firstRow, int endRow)
+{
+    const gdi::Window window = ClipWindowOfRows(dc, firstRow, endRow);
+    if (window.IsEmpty())
+        return;
+    const bool merge = PenMerges(dc);
+    const int fillMode = dc.GetPolyFillMode();
+    // The pen reaches at most half its width (and a pixel) beyond the corners.
+    const gdi::Int64 reach = penWidth / 2 + 1;
+    thread_local gdi::SpanList spans;
+    for (size_t i = 0; i < dabs.size(); ++i) {
+        // Now and then: a stop ends the band within a few hundred dabs.
+        if (i % 256 == 0 && bAbort)
+            return;
+        const Dab& dab = dabs[i];
+        if (dab.bottom + reach < window.top || dab.top - reach >= window.bottom)
+            continue;
+        spans.clear();
+        gdi::ScanPolygon(dab.corners, dab.count, fillMode, window, spans);
+        for (int j = 0; j < dab.count; ++j) {
+            const POINT a = dab.corners[j];
+            const POINT b = dab.corners[(j + 1) % dab.count];
+            if (penWidth <= 1)
+                gdi::ScanCosmeticLine(a, b, window, spans);
+            else if (a != b)
+                gdi::ScanCapsule({static_cast<double>(a.x), static_cast<double>(a.y)},
+                                 {static_cast<double>(b.x), static_cast<double>(b.y)}, penWidth / 2.0, window, spans);
+        }
+        // Fill and outline share the colour: each pixel once.
+        gdi::MergeSpans(spans);
+        PaintRunsInClip(dc, spans, dab.colour, merge);
+    }
+}
 
 }  // namespace
 
@@ -56,33 +106,40 @@ bool CFauves::Apply(CFilterArgs* args)
         cosines[j] = std::cos(angle);
         sines[j] = std::sin(angle);
     }
-    {
-        CPenAndBrush tools(dc);
-        for (int i = 0; i < dabs; ++i) {
-            const int x = RandomInt(0, W - 1);
-            const int y = RandomInt(0, H - 1);
-            CHsvColor hsv;
-            hsv.SetFromRgb(start.input->GetPixelClamped(x, y));
-            hsv.SetSat(std::min(1.0, hsv.GetSat() * m_SatBoost));
-            hsv.SetVal(std::sin(hsv.GetVal() * kQuarterTurn));
-            const COLORREF colour = RandomColorVariation(hsv.GetColorRef(), m_ColorWobble);
-            tools.Set(PS_SOLID, k, colour, colour);
-            ps->SetColor(colour);
-            const int n = RandomIntBetween(kDabVertices, kDabVertices);
-            POINT dab[kDabVertices];
-            for (int j = 0; j < n; ++j) {
-                const double r1 = RandomReal(0.4 * P, 0.6 * P);
-                dab[j].x = k * x + static_cast<int>(cosines[j] * r1);
-                const double r2 = RandomReal(0.4 * P, 0.6 * P);
-                dab[j].y = k * y + static_cast<int>(sines[j] * r2);
-            }
-            dc->Polygon(dab, n);
-            ps->FillPolygon(dab, static_cast<unsigned>(n));
+    // The random draws in their order on this thread; the painting, which
+    // draws none, in bands of rows.
+    std::vector<Dab> laid(static_cast<size_t>(std::max(dabs, 0)));
+    for (int i = 0; i < dabs; ++i) {
+        const int x = RandomInt(0, W - 1);
+        const int y = RandomInt(0, H - 1);
+        CHsvColor hsv;
+        hsv.SetFromRgb(start.input->GetPixelClamped(x, y));
+        hsv.SetSat(std::min(1.0, hsv.GetSat() * m_SatBoost));
+        hsv.SetVal(std::sin(hsv.GetVal() * kQuarterTurn));
+        Dab& dab = laid[static_cast<size_t>(i)];
+        dab.colour = RandomColorVariation(hsv.GetColorRef(), m_ColorWobble);
+        ps->SetColor(dab.colour);
+        dab.count = RandomIntBetween(kDabVertices, kDabVertices);
+        for (int j = 0; j < dab.count; ++j) {
+            const double r1 = RandomReal(0.4 * P, 0.6 * P);
+            dab.corners[j].x = k * x + static_cast<int>(cosines[j] * r1);
+            const double r2 = RandomReal(0.4 * P, 0.6 * P);
+            dab.corners[j].y = k * y + static_cast<int>(sines[j] * r2);
+        }
+        dab.top = dab.bottom = dab.corners[0].y;
+        for (int j = 1; j < dab.count; ++j) {
+            dab.top = std::min(dab.top, dab.corners[j].y);
+            dab.bottom = std::max(dab.bottom, dab.corners[j].y);
+        }
+        ps->FillPolygon(dab.corners, static_cast<unsigned>(dab.count));
+        if (i % 256 == 0) {
+            SetPercent(start.progress, 0, 30, i * 100 / dabs);
             if (bAbort)
-                break;
-            SetPercent(start.progress, 0, 100, i * 100 / dabs);
+                return false;
         }
     }
+    RunInBands(start.filter->Height(), [&](int first, int end) { PaintDabBand(*dc, laid, k, first, end); },
+               {start.progress, 30, 100});
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
