@@ -52,7 +52,10 @@ void PaintPenStrokeBand(const CDC& dc, const std::vector<PenStroke>& strokes, in
         spans.clear();
         const gdi::PointD from{static_cast<double>(stroke.from.x), static_cast<double>(stroke.from.y)};
         const gdi::PointD to{static_cast<double>(stroke.to.x), static_cast<double>(stroke.to.y)};
-        gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
+        if (penWidth <= 1)
+            gdi::ScanCosmeticLine(stroke.from, stroke.to, window, spans);
+        else
+            gdi::ScanCapsule(from, to, penWidth / 2.0, window, spans);
         PaintRunsInClip(dc, spans, stroke.colour, merge);
     }
 }

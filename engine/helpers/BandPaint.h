@@ -29,8 +29,9 @@ struct PenStroke {
 };
 
 // The strokes, in order, on rows firstRow .. endRow - 1 of the context's
-// canvas, as its LineTo draws them with a round pen of the width (wider
-// than one pixel). Every pixel ends in the colour of the last stroke over
-// it, so bands of rows may be painted at once. A stop ends the band.
+// canvas, as its LineTo draws them with a solid pen of the width (round,
+// or the one-pixel line of a pen of width 1 or less). Every pixel ends in
+// the colour of the last stroke over it, so bands of rows may be painted
+// at once. A stop ends the band.
 void PaintPenStrokeBand(const CDC& dc, const std::vector<PenStroke>& strokes, int penWidth, int firstRow,
                         int endRow);

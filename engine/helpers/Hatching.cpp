@@ -1,30 +1,33 @@
 #include "engine/helpers/Hatching.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/helpers/BandPaint.h"
+#include "imaging/Bands.h"
 
 #include "imaging/Progress.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/GdiObjects.h"
 
 namespace {
 
-// Lines at first, first + spacing, ... while below end, each drawn by
-// line(position) with a solid pen of the width and colour; the DC's state
-// is put back afterwards. A spacing of 0 or less would never get past the
-// first line: it counts as 1.
+// Lines at first, first + spacing, ... while below end, each from and to
+// the points line(position) gives, drawn with a solid pen of the width and
+// colour. A spacing of 0 or less would never get past the first line: it
+// counts as 1. One colour: however they overlap, the lines may be painted
+// in bands of rows at once.
 template <class Line>
 void Hatch(CDC* dc, int penWidth, COLORREF colour, long long first, long long end, int spacing, Line line)
 {
-    const int saved = dc->SaveDC();
-    CPen pen(PS_SOLID, penWidth, colour);
-    dc->SelectObject(&pen);
     const int step = std::max(spacing, 1);
+    std::vector<PenStroke> strokes;
     for (long long at = first; at < end; at += step) {
-        line(static_cast<int>(at));
-        if (bAbort)
-            break;
+        const auto [from, to] = line(static_cast<int>(at));
+        strokes.push_back({from, to, colour});
     }
-    dc->RestoreDC(saved);
+    RunInBands(dc->GetSurface().height,
+               [&](int firstRow, int endRow) { PaintPenStrokeBand(*dc, strokes, penWidth, firstRow, endRow); });
 }
 
 }  // namespace
@@ -33,20 +36,16 @@ void DrawVerticalHatch(CDC* dc, const SIZE* size, int spacing, int penWidth, COL
 {
     if (!dc || !size)
         return;
-    Hatch(dc, penWidth, colour, 0, size->cx, spacing, [dc, size](int x) {
-        dc->MoveTo(x, 0);
-        dc->LineTo(x, size->cy);
-    });
+    Hatch(dc, penWidth, colour, 0, size->cx, spacing,
+          [size](int x) { return std::pair(POINT(x, 0), POINT(x, size->cy)); });
 }
 
 void DrawHorizontalHatch(CDC* dc, const SIZE* size, int spacing, int penWidth, COLORREF colour)
 {
     if (!dc || !size)
         return;
-    Hatch(dc, penWidth, colour, 0, size->cy, spacing, [dc, size](int y) {
-        dc->MoveTo(0, y);
-        dc->LineTo(size->cx, y);
-    });
+    Hatch(dc, penWidth, colour, 0, size->cy, spacing,
+          [size](int y) { return std::pair(POINT(0, y), POINT(size->cx, y)); });
 }
 
 void DrawDiagonalHatch(CDC* dc, const SIZE* size, int spacing, int penWidth, COLORREF colour, int rising)
@@ -57,8 +56,6 @@ void DrawDiagonalHatch(CDC* dc, const SIZE* size, int spacing, int penWidth, COL
     const long long first = rising ? 0 : -static_cast<long long>(h);
     const long long end = rising ? static_cast<long long>(size->cx) + h : size->cx;
     // The first line is drawn whatever the end.
-    Hatch(dc, penWidth, colour, first, std::max(end, first + 1), spacing, [dc, h, rising](int x) {
-        dc->MoveTo(x, 0);
-        dc->LineTo(rising ? x - h : x + h, h);
-    });
+    Hatch(dc, penWidth, colour, first, std::max(end, first + 1), spacing,
+          [h, rising](int x) { return std::pair(POINT(x, 0), POINT(rising ? x - h : x + h, h)); });
 }

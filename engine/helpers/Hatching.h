@@ -1,7 +1,6 @@
 // Parallel hatch lines over an image area, drawn with a solid pen of the
-// given width and colour; the DC's pen is put back afterwards. Each stops
-// after the line during which the stop flag was raised. A spacing below 1
-// counts as 1.
+// given width and colour; the DC's pen and position are left as they
+// were. A raised stop flag ends them early. A spacing below 1 counts as 1.
 #pragma once
 
 #include "platform/sys/WinTypes.h"

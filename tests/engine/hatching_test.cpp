@@ -69,7 +69,7 @@ TEST(Hatching, LinesLieWhereTheirSpacingAndWidthPutThem)
     }
 }
 
-TEST(Hatching, PutsThePenBackAndStopsAfterTheLineWhenAsked)
+TEST(Hatching, LeavesThePenAsItWasAndDrawsNothingOnceStopped)
 {
     TestCanvas canvas(12, 5);
     const SIZE size(12, 5);
@@ -79,8 +79,7 @@ TEST(Hatching, PutsThePenBackAndStopsAfterTheLineWhenAsked)
     DrawVerticalHatch(&canvas.dc, &size, 2, 1, kInk);
     DrawDiagonalHatch(&canvas.dc, &size, 2, 1, kInk, 0);
     bAbort = 0;
-    // One vertical line at x = 0 and one falling line from (-5, 0).
-    EXPECT_EQ(canvas.Picture(), Expected(12, 5, [](int x, int) { return x == 0; }));
+    EXPECT_EQ(canvas.Picture(), Expected(12, 5, [](int, int) { return false; }));
     CPen other;
     other.CreatePen(PS_SOLID, 1, 0);
     EXPECT_EQ(canvas.dc.SelectObject(&other), &own);
