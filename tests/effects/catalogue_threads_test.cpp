@@ -17,6 +17,7 @@
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
 #include "support/BuiltEffects.h"
+#include "support/EffectCatalogueSupport.h"
 #include "support/PhotoLike.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -69,23 +70,14 @@ Checksums RenderWith(int threads, const CFilSpec& original, int scale)
     return sums;
 }
 
-class EffectThreads : public ::testing::TestWithParam<int> {
+// The shared checks, with the band pool back at one thread per core.
+class EffectThreads : public EachEffect {
 protected:
-    void SetUp() override
-    {
-        bAbort = 0;
-        canvasesBefore = GetDadcPool().CountInUse();
-        fieldsBefore = GetForceFieldPool().CountInUse();
-    }
     void TearDown() override
     {
         SetBandThreadCount(0);
-        EXPECT_EQ(GetDadcPool().CountInUse(), canvasesBefore) << "a pooled canvas was not given back";
-        EXPECT_EQ(GetForceFieldPool().CountInUse(), fieldsBefore) << "a force field was not given back";
+        EachEffect::TearDown();
     }
-    MessageRecorder boxes;
-    int canvasesBefore = 0;
-    int fieldsBefore = 0;
 };
 
 }  // namespace
