@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,8 +19,8 @@ namespace {
 QPointer<CHelpWnd> gHelpWnd;
 
 constexpr QSize kHelpSize(720, 640);
-// Narrower than this the pages read badly: rather cover part of the dialog.
-constexpr int kMinHelpWidth = 420;
+// Smaller than this the pages read badly: rather cover part of the dialog.
+constexpr QSize kLeastHelpSize(320, 240);
 constexpr int kGap = 8;
 
 // The place and size the user gave a help window that has gone with the
@@ -79,39 +80,80 @@ CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
-QRect PlaceWindowBeside(const QRect& anchor, const QRect& available, QSize wanted, int minWidth)
+QRect PlaceWindowBeside(const QRect& available, const QRect& anchor, const std::vector<QRect>& keepClear, QSize wanted,
+                        QSize least)
 {
     const QSize size = wanted.boundedTo(available.size());
+    least = least.boundedTo(size);
     const int besideTop = anchor.top();
     // Preferred first: right of the anchor, left of it, below, above, then
-    // the screen's edges.
-    const int xs[] = {anchor.right() + 1 + kGap, anchor.left() - kGap - size.width(), anchor.left(),
-                      available.left(), available.right() + 1 - size.width()};
-    const int ys[] = {besideTop, anchor.bottom() + 1 + kGap, anchor.top() - kGap - size.height(), available.top(),
-                      available.bottom() + 1 - size.height()};
+    // the edges of the area.
+    const auto candidates = [&](const QRect& area, QSize window, auto&& visit) {
+        const int xs[] = {anchor.right() + 1 + kGap, anchor.left() - kGap - window.width(), anchor.left(),
+                          area.left(), area.right() + 1 - window.width()};
+        const int ys[] = {besideTop, anchor.bottom() + 1 + kGap, anchor.top() - kGap - window.height(), area.top(),
+                          area.bottom() + 1 - window.height()};
+        for (int y : ys)
+            for (int x : xs)
+                visit(ClampedAt(x, y, window, area));
+    };
     QRect best;
     long long bestOverlap = -1;
-    for (int y : ys)
-        for (int x : xs) {
-            const QRect place = ClampedAt(x, y, size, available);
-            const long long overlap = OverlapArea(place, anchor);
-            if (bestOverlap < 0 || overlap < bestOverlap) {
-                best = place;
-                bestOverlap = overlap;
-            }
+    candidates(available, size, [&](const QRect& place) {
+        const long long overlap = OverlapArea(place, anchor);
+        if (bestOverlap < 0 || overlap < bestOverlap) {
+            best = place;
+            bestOverlap = overlap;
         }
+    });
     if (bestOverlap == 0)
         return best;
+
     // Narrowed into the wider of the two sides, when that leaves it readable.
     const int right = available.right() - anchor.right() - kGap;
     const int left = anchor.left() - kGap - available.left();
-    const int width = std::max(left, right);
-    if (width >= minWidth) {
-        const QSize narrow(width, size.height());
-        const int x = right >= left ? anchor.right() + 1 + kGap : available.left();
-        return ClampedAt(x, besideTop, narrow, available);
+    const int width = std::min(size.width(), std::max(left, right));
+    if (width >= least.width()) {
+        const int x = right >= left ? anchor.right() + 1 + kGap : available.left() + left - width;
+        return ClampedAt(x, besideTop, QSize(width, size.height()), available);
     }
-    return best;
+
+    // It has to cover part of the anchor: the place that covers the least
+    // among the areas the buttons leave free (each bounded by the available
+    // area's edges or a button's, a gap away), at its wanted size where the
+    // area allows, never smaller than least.
+    std::vector<int> lefts{available.left()}, rights{available.right()}, tops{available.top()},
+        bottoms{available.bottom()};
+    for (const QRect& button : keepClear) {
+        lefts.push_back(button.right() + 1 + kGap);
+        rights.push_back(button.left() - 1 - kGap);
+        tops.push_back(button.bottom() + 1 + kGap);
+        bottoms.push_back(button.top() - 1 - kGap);
+    }
+    QRect clear;
+    long long clearOverlap = -1;
+    for (int l : lefts)
+        for (int r : rights)
+            for (int t : tops)
+                for (int b : bottoms) {
+                    const QRect area = QRect(QPoint(l, t), QPoint(r, b)).intersected(available);
+                    if (area.width() < least.width() || area.height() < least.height() ||
+                        std::any_of(keepClear.begin(), keepClear.end(),
+                                    [&](const QRect& button) { return area.intersects(button); }))
+                        continue;
+                    candidates(area, size.boundedTo(area.size()), [&](const QRect& place) {
+                        const long long overlap = OverlapArea(place, anchor);
+                        // Of two that cover as much, the larger reads better.
+                        const long long extent = static_cast<long long>(place.width()) * place.height();
+                        if (clearOverlap < 0 || overlap < clearOverlap ||
+                            (overlap == clearOverlap &&
+                             extent > static_cast<long long>(clear.width()) * clear.height())) {
+                            clear = place;
+                            clearOverlap = overlap;
+                        }
+                    });
+                }
+    return clearOverlap >= 0 ? clear : best;
 }
 
 CHelpWnd* CHelpWnd::Current() { return gHelpWnd.data(); }
@@ -154,9 +196,17 @@ void CHelpWnd::PlaceBeside(const QWidget* anchor)
     // anchor's stand in for them.
     const QWidget* framed = isVisible() || !window ? static_cast<const QWidget*>(this) : window;
     const QSize margins = framed->frameGeometry().size() - framed->size();
-    const QRect anchorFrame = window && window->isVisible() ? window->frameGeometry() : QRect();
-    const QRect frame =
-        PlaceWindowBeside(anchorFrame, screen->availableGeometry(), kHelpSize + margins, kMinHelpWidth + margins.width());
+    QRect anchorFrame;
+    std::vector<QRect> buttons;
+    if (window && window->isVisible()) {
+        anchorFrame = window->frameGeometry();
+        // The dialog's own buttons, not those of windows it owns (this one).
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->window() == window && button->isVisible())
+                buttons.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    const QRect frame = PlaceWindowBeside(screen->availableGeometry(), anchorFrame, buttons, kHelpSize + margins,
+                                          kLeastHelpSize + margins);
     move(frame.topLeft());
     resize(frame.size() - margins);
     m_PlacedAt = pos();

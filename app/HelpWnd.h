@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QRect>
 #include <QWidget>
@@ -18,9 +19,10 @@ public:
     // Shows page (a help file) in the one help window, made when needed,
     // in front and usable also while a dialog is modal; contents is the
     // page the Contents button goes to. The window opens within the screen
-    // beside the window that asked (the modal dialog, else owner), or where
-    // it hides the least of it; once the user moved or resized it, it keeps
-    // that place and size.
+    // beside the window that asked (the modal dialog, else owner), narrower
+    // when that makes room, or where it hides the least of it and none of
+    // its buttons; once the user moved or resized it, it keeps that place
+    // and size.
     static CHelpWnd* ShowPage(const std::string& page, const std::string& contents, QWidget* owner);
     // The help window, null when none was made or it has gone.
     static CHelpWnd* Current();
@@ -53,8 +55,11 @@ private:
     bool m_bUserGeometry = false;
 };
 
-// Where a window of frame size wanted goes so that it lies within available
-// and covers as little of anchor (a frame) as it can: beside it when there
-// is room, narrowed down to minWidth when that makes room, else the place
-// that hides the least of it. The result is the window's frame.
-QRect PlaceWindowBeside(const QRect& anchor, const QRect& available, QSize wanted, int minWidth);
+// Where a window (a frame) of size wanted goes within available beside
+// anchor (a frame) so as to cover as little of it as it can, and never the
+// rectangles of keepClear (anchor's buttons): beside it when there is room,
+// else narrowed into the wider side down to least's width, else on anchor
+// where it covers the least, within an area the buttons leave free, no
+// smaller than least. All rectangles in screen coordinates.
+QRect PlaceWindowBeside(const QRect& available, const QRect& anchor, const std::vector<QRect>& keepClear, QSize wanted,
+                        QSize least);
