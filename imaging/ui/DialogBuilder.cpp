@@ -756,8 +756,10 @@ void CTableDialog::OnHelp()
 
 void CTableDialog::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         InitDialog();
+        KeepTitleWhole(this);
+    }
     QDialog::setVisible(visible);
 }
 

@@ -13,11 +13,13 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QTextEdit>
 
 #include "imaging/Logger.h"
@@ -137,6 +139,20 @@ void SetSliderRangeQuietly(QSlider* slider, int min, int max)
         return;
     const QSignalBlocker blocker(slider);
     slider->setRange(min, max);
+}
+
+void KeepTitleWhole(QWidget* window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int buttonSide = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    constexpr int kBarMargins = 16;
+    const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 4 * buttonSide + kBarMargins;
+    // Only when the title asks for more: a width set by hand would take the
+    // place of the layout's own least width.
+    const QLayout* layout = window->layout();
+    if (needed > (layout ? layout->totalMinimumSize().width() : window->minimumWidth()))
+        window->setMinimumWidth(needed);
 }
 
 void PaintColorRect(QWidget* dialog, int id, COLORREF colour)

@@ -71,6 +71,11 @@ bool ReadLeadingInt(const QString& text, int* out);
 void SetSliderQuietly(QSlider* slider, int position);
 void SetSliderRangeQuietly(QSlider* slider, int min, int max);
 
+// Makes the window at least as wide as a window manager's title bar needs to
+// show its whole title: the title in the bold title-bar font beside the
+// window's icon and its close, minimise and maximise buttons.
+void KeepTitleWhole(QWidget* window);
+
 // Makes the control show the colour over its whole rectangle (a swatch).
 void PaintColorRect(QWidget* dialog, int id, COLORREF colour);
 // The colour a swatch shows.

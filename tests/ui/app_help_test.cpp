@@ -276,9 +276,10 @@ TEST_F(HelpTest, TheHelpWindowOpensWithinTheScreenBesideTheDialogOrWhereItHidesT
                 EXPECT_LE(covered, LeastPossibleOverlap(dialog->frameGeometry(), frame.size())) << c.where;
             EXPECT_GE(help->width(), 320) << c.where;
             for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-                if (button->window() == dialog)
-                    EXPECT_FALSE(frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-                        << c.where << ' ' << button->text().toStdString();
+                if (button->window() != dialog)
+                    continue;
+                EXPECT_FALSE(frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    << c.where << ' ' << button->text().toStdString();
             }
             if (c.where == cases[0].where)
                 SaveScreenshotImage(ScreenPicture({dialog, help}), "help_beside_dialog");

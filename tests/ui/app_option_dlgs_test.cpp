@@ -1,11 +1,17 @@
 // The image quality dialog's level checks and large-image question, the
-// vector options' clamped border and the properties texts.
+// vector options' clamped border, the properties texts, and small dialogs
+// wide enough for their titles.
+#include <memory>
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include "app/AppDialogs.h"
 #include "app/PropertiesDlg.h"
 #include "app/QualityDlg.h"
 #include "app/VectorOptionsDlg.h"
@@ -80,4 +86,33 @@ TEST(Props, TheTextsAreShownAsGivenWithinTheirLengths)
     EXPECT_EQ(ItemOf<QLabel>(&dlg, CProps::kOriginal)->text(), QString(32, 'o'));
     EXPECT_EQ(ItemOf<QLabel>(&dlg, CProps::kPlace)->text(), "Image 2 of 3");
     SaveScreenshot(&dlg, "properties_dlg");
+}
+
+TEST(SmallDialogs, AreWideEnoughForTheirWholeTitle)
+{
+    FakeUiServices services;
+    // The title as a window manager draws it, bold, beside the window's
+    // icon and its close, minimise and maximise buttons.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int buttons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    auto props = std::make_unique<CProps>();
+    // What the Image Properties command gives for a small original.
+    props->m_csEffect = "Sepia";
+    props->m_csPixels = "64 by 48";
+    props->m_csBytes = "9Kbytes";
+    props->m_csOriginal = "Beach";
+    props->m_csSavedAs = "(unsaved)";
+    props->m_csPlace = "This is the original image";
+    std::unique_ptr<QDialog> dialogs[] = {std::move(props), std::make_unique<CAboutDlg>(),
+                                          std::make_unique<COptions>(), std::make_unique<CAASetDlg>(),
+                                          std::make_unique<CVecOpDlg>()};
+    for (const auto& dialog : dialogs) {
+        dialog->show();
+        const QString title = dialog->windowTitle();
+        EXPECT_GE(dialog->frameGeometry().width(), QFontMetrics(titleFont).horizontalAdvance(title) + buttons)
+            << title.toStdString();
+        if (qobject_cast<CProps*>(dialog.get()))
+            SaveScreenshot(dialog.get(), "properties_dlg_title");
+    }
 }
