@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 // The filter text as Qt's name filters; each pattern matches in either case.
@@ -14,6 +15,12 @@ QStringList QtNameFilters(const char* filter);
 // The text after the last '.' of the file's name (a folder's dots do not
 // count); empty when the name has none.
 std::string FileExtension(const std::string& path);
+
+// Keeps the file list's Size, Type and Date columns as wide as their titles
+// and entries need, and the dialog wide enough to show them beside the
+// names; they follow the folder on show. Does nothing for a dialog of the
+// desktop's own.
+void ShowFileColumnsWhole(QFileDialog* dialog);
 
 struct CFileDialogRequest {
     const char* title = "";

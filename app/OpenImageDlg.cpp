@@ -94,6 +94,7 @@ CBmpDialog::CBmpDialog(bool open, const char* defaultExtension, const char* file
     }
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(MakePanel(), 0, grid->columnCount(), grid->rowCount(), 1);
+    ShowFileColumnsWhole(this);
     connect(this, &QFileDialog::currentChanged, this, &CBmpDialog::OnSelectionChanged);
     m_pShowPreview->setChecked(s_bShowPreview);
     ClearPreview();

@@ -1,14 +1,22 @@
 // The image-open dialog's preview panel: the picture and its facts for an
-// image, empty texts for anything else, and the remembered show-preview box.
+// image, empty texts for anything else, and the remembered show-preview box;
+// the open and save dialogs show their file list's columns whole.
+#include <algorithm>
 #include <fstream>
 
 #include <QCheckBox>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include "app/FileDialogs.h"
 #include "app/OpenImageDlg.h"
 #include "support/TestSupport.h"
+#include "ui/AppTestSupport.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
@@ -22,6 +30,41 @@ std::vector<QString> Facts(const QWidget* dlg)
 }
 
 const std::vector<QString> kNoFacts{"", "", "", ""};
+
+// A folder of pictures with long names, dates and sizes of some digits.
+void FillPictureFolder(const TempDir& dir)
+{
+    for (const char* name : {"Seaside at dusk with boats.jpg", "Portrait of grandmother.bmp", "Garden.png"})
+        std::ofstream(dir.file(name)) << std::string(30011, 'x');
+}
+
+// The file list's Size, Type and Date columns, once the folder's files of
+// the chosen type are listed, are as wide as their titles and every entry
+// need and lie within the list's visible width.
+void ExpectFileColumnsWhole(QFileDialog* dialog, const char* which, int files)
+{
+    auto* list = dialog->findChild<QTreeView*>();
+    ASSERT_NE(list, nullptr) << which;
+    auto* model = qobject_cast<QFileSystemModel*>(list->model());
+    ASSERT_NE(model, nullptr) << which;
+    ASSERT_TRUE(PumpEventsUntil([&] { return model->rowCount(list->rootIndex()) == files; })) << which;
+    QApplication::processEvents();
+    const QHeaderView* header = list->header();
+    // A cell elides what does not fit between its text margins.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int column = 1; column <= 3; ++column) {
+        const std::string title = model->headerData(column, Qt::Horizontal).toString().toStdString();
+        const int width = header->sectionSize(column);
+        EXPECT_FALSE(header->isSectionHidden(column)) << which << ' ' << title;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < files; ++row) {
+            const QString text = model->index(row, column, list->rootIndex()).data().toString();
+            needed = std::max(needed, list->fontMetrics().horizontalAdvance(text) + margins);
+        }
+        EXPECT_GE(width, needed) << which << ' ' << title;
+        EXPECT_LE(header->sectionViewportPosition(column) + width, list->viewport()->width()) << which << ' ' << title;
+    }
+}
 
 }  // namespace
 
@@ -86,4 +129,33 @@ TEST(BmpDialog, UncheckingShowPreviewClearsThePanelAndIsRememberedByTheNextDialo
     ItemOf<QCheckBox>(&again, CBmpDialog::kShowPreview)->click();  // checking previews the current file at once
     EXPECT_EQ(TextOf(&again, CBmpDialog::kWidthText), "Width: 30 pixels");
     CBmpDialog::s_bShowPreview = true;
+}
+
+TEST(FileDialogs, TheOpenAndSaveDialogsShowTheSizeTypeAndDateColumnsWhole)
+{
+    FakeUiServices services;
+    TempDir dir;
+    FillPictureFolder(dir);
+    {
+        CBmpDialog open(true, nullptr, dir.path().string().c_str(), CBmpDialog::kImageFilter);
+        open.selectNameFilter(open.nameFilters().last());  // all pictures
+        open.show();
+        ExpectFileColumnsWhole(&open, "open", 3);
+        SaveScreenshot(&open, "open_image_dlg_columns");
+    }
+    int seen = 0;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* save) {
+        ++seen;
+        ExpectFileColumnsWhole(save, "save", 1);
+        SaveScreenshot(save, "save_image_dlg_columns");
+        save->reject();
+    });
+    CFileDialogRequest request;
+    request.title = "Save image";
+    request.save = true;
+    request.folder = dir.path().string();
+    request.proposedName = "Seaside";
+    request.filter = "Jpeg (*.JPG)|*.JPG|Bitmap (*.BMP)|*.BMP|";
+    EXPECT_EQ(AskForFile(nullptr, request), "");
+    EXPECT_EQ(seen, 1);
 }
