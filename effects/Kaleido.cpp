@@ -54,18 +54,22 @@ void ReflectInCircle(const CDADC& input, CDADC& work, double cx, double cy, doub
     }
 }
 
-// The picture under a box of the canvas's size whose top left is (left,
-// top); where the box reaches past the picture its edge pixels carry on, so
-// the kite's tips never bring in black.
-void CopyHeldAtTheEdge(const CDADC& input, CDADC& box, int left, int top)
+// The pixels of the box of `to` (clipped to it) from the pixels of `from`
+// offset by (dx, dy); where that reaches past `from` its edge pixels carry
+// on, so neither a kite's tips nor its rounded-out edges bring in black.
+void CopyHeldAtTheEdge(const CDADC& from, CDADC& to, RECT box, int dx, int dy)
 {
-    const int w = input.Width();
-    const int h = input.Height();
-    for (int y = 0; y < box.Height(); ++y) {
-        const BYTE* from = input.Row(std::clamp(top + y, 0, h - 1));
-        BYTE* to = box.Row(y);
-        for (int x = 0; x < box.Width(); ++x, to += 3)
-            std::memcpy(to, from + 3 * static_cast<size_t>(std::clamp(left + x, 0, w - 1)), 3);
+    const int w = from.Width();
+    const int h = from.Height();
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, to.Width());
+    box.bottom = std::min(box.bottom, to.Height());
+    for (int y = box.top; y < box.bottom; ++y) {
+        const BYTE* row = from.Row(std::clamp(y + dy, 0, h - 1));
+        BYTE* out = to.Row(y) + 3 * static_cast<size_t>(box.left);
+        for (int x = box.left; x < box.right; ++x, out += 3)
+            std::memcpy(out, row + 3 * static_cast<size_t>(std::clamp(x + dx, 0, w - 1)), 3);
     }
 }
 
@@ -174,7 +178,8 @@ bool CKaleido::Apply(CFilterArgs* args)
     if (!kiteCanvas)
         return false;
     // The picture under the kite's box: its top row is the frame's maxY.
-    CopyHeldAtTheEdge(input, *kiteCanvas, TruncToInt(kite.minX), TruncToInt(h - kite.maxY));
+    CopyHeldAtTheEdge(input, *kiteCanvas, RECT(0, 0, kite.width, kite.height), TruncToInt(kite.minX),
+                      TruncToInt(h - kite.maxY));
     if (m_eKaleidoFlip != KALEIDO_MISSING_MIRROR) {
         POINT points[4];
         for (int i = 0; i < 4; ++i)
@@ -192,8 +197,21 @@ bool CKaleido::Apply(CFilterArgs* args)
     std::vector<CVec> outline(2 * static_cast<size_t>(pairs));
     const CVec box[4] = {CVec(kite.minX, kite.minY, 0), CVec(kite.maxX, kite.minY, 0), CVec(kite.maxX, kite.maxY, 0),
                          CVec(kite.minX, kite.maxY, 0)};
+    auto turnOf = [pairs](int j) { return static_cast<double>(j) / pairs * kFullTurn; };
+    // The corners B and C of every kite, turned with it, as pixels. A kite's
+    // fourth corner is the next one's B: that very pixel, not one rounded
+    // from a point of its own, so neighbours share their edge exactly and
+    // the fill rule gives every pixel along it to one of them.
+    std::vector<POINT> rim(2 * static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; ++j) {
-        const double t = static_cast<double>(j) / pairs * kFullTurn;
+        for (int i = 0; i < 2; ++i) {
+            CVec corner = kite.p[1 + i];
+            corner.RotateAbout2D(turnOf(j), centre);
+            rim[2 * j + i] = FramePixel(corner, h);
+        }
+    }
+    for (int j = 0; j < pairs; ++j) {
+        const double t = turnOf(j);
         CVec turnedBox[4];
         CVec turnedKite[4];
         for (int i = 0; i < 4; ++i) {
@@ -208,15 +226,22 @@ bool CKaleido::Apply(CFilterArgs* args)
         const std::unique_ptr<CDADC> turned(RotateDADC(kiteCanvas.get(), RadToDeg(t), kTurnFill));
         if (!turned)
             return ReportNoTurn();
+        const POINT corners[4] = {FramePixel(turnedKite[0], h), rim[2 * j], rim[2 * j + 1],
+                                  rim[(2 * j + 2) % rim.size()]};
+        // The turned kite over every pixel its outline takes: the corners'
+        // box with its right and bottom pixels.
+        RECT covered(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
+        for (const POINT& p : corners) {
+            covered.left = std::min(covered.left, p.x);
+            covered.top = std::min(covered.top, p.y);
+            covered.right = std::max(covered.right, p.x + 1);
+            covered.bottom = std::max(covered.bottom, p.y + 1);
+        }
         piece->m_pDC->FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
-        piece->m_pDC->BitBlt(TruncToInt(kiteMin.x), TruncToInt(h - kiteMax.y), TruncToInt(kiteMax.x - kiteMin.x),
-                             TruncToInt(kiteMax.y - kiteMin.y), turned->m_pDC, TruncToInt(kiteMin.x - boxMin.x),
-                             TruncToInt(boxMax.y - kiteMax.y), SRCCOPY);
+        CopyHeldAtTheEdge(*turned, *piece, covered, TruncToInt(kiteMin.x - boxMin.x) - TruncToInt(kiteMin.x),
+                          TruncToInt(boxMax.y - kiteMax.y) - TruncToInt(h - kiteMax.y));
 
         mask->FillSolidRect(0, 0, w, h, kWhite);
-        POINT corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = FramePixel(turnedKite[i], h);
         CGdiObject* oldBrush = mask->SelectStockObject(BLACK_BRUSH);
         CGdiObject* oldPen = mask->SelectStockObject(BLACK_PEN);
         mask->Polygon(corners, 4);

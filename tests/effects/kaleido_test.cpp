@@ -6,6 +6,7 @@
 #include "effects/Kaleido.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
+#include "imaging/Random.h"
 #include "imaging/Utils.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CKaleido::kType, 0xcef361cdf498a660, 0x60d10f4a52c6d52f);
+const bool gPinned = PinReferencePicture(CKaleido::kType, 0x6001d4e6825f206b, 0xd4cc1e64aba7346b);
 
 class KaleidoTest : public ::testing::Test {
 protected:
@@ -102,6 +103,28 @@ TEST_F(KaleidoTest, AtTheDefaultsTheKitesBringNoBlackIntoTheCorners)
                     ASSERT_NE(applied.At(x, y), RGB(0, 0, 0)) << x << "," << y;
     }
     EXPECT_NEAR(MeanLevelAtScale(kaleido, picture, 2) / MeanLevelAtScale(kaleido, picture, 1), 1.0, 0.04);
+}
+
+TEST_F(KaleidoTest, TheKitesCoverEveryPixelWhereTheyMeet)
+{
+    // Neighbouring kites share an edge and all meet at the centre; rounded
+    // apart, they left black seams along the edges and dots at the centre
+    // and the corners. The picture has no black pixel.
+    CDADC large(SIZE(640, 480));
+    PaintPhotoLike(large);
+    SeedRandom(11);
+    for (int draw = 0; draw < 20; ++draw) {
+        kaleido.AutoChooseFilterParams(nullptr, &large.GetSize());
+        for (int scale : {1, 2}) {
+            const AppliedEffect applied(kaleido, large, scale);
+            ASSERT_TRUE(applied.ok);
+            int black = 0;
+            for (int y = 0; y < applied.filter.Height(); ++y)
+                for (int x = 0; x < applied.filter.Width(); ++x)
+                    black += applied.At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+            EXPECT_EQ(black, 0) << SettingsText(kaleido) << "at " << scale << "x";
+        }
+    }
 }
 
 TEST_F(KaleidoTest, RadiatingLinesStartAtEveryBorderPixel)
