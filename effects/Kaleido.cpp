@@ -23,6 +23,11 @@ const CFilterRegistrar<CKaleido> gRegistrar;
 constexpr COLORREF kTurnFill = RGB(255, 154, 155);
 constexpr COLORREF kTurnBackFill = RGB(55, 155, 55);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// Pixels of picture kept round the kite on its canvas. The turns, the
+// mirror's axis row and the outline's corners each round by a pixel or so;
+// within this margin the outline still takes picture, never the fill the
+// turns leave in their canvases' corners.
+constexpr int kKiteMargin = 4;
 
 // The frame point (x, y upwards) as a pixel of a canvas of height h.
 POINT FramePixel(const CVec& p, int h) { return POINT(TruncToInt(p.x), TruncToInt(h - p.y)); }
@@ -141,13 +146,9 @@ bool CKaleido::MirrorWedge(CDADC* kite, const POINT* points)
     const std::unique_ptr<CDADC> back(RotateDADCWithPoints(turned.get(), -RadToDeg(phi), kTurnBackFill, moved, 4));
     if (!back)
         return false;
-    int left = moved[0].x;
-    int top = moved[0].y;
-    for (const POINT& p : moved) {
-        left = std::min(left, p.x);
-        top = std::min(top, p.y);
-    }
-    kite->m_pDC->BitBlt(0, 0, kite->Width(), kite->Height(), back->m_pDC, left, top, SRCCOPY);
+    // Each turn keeps the picture's middle in the turned canvas's middle.
+    kite->m_pDC->BitBlt(0, 0, kite->Width(), kite->Height(), back->m_pDC, (back->Width() - kite->Width()) / 2,
+                        (back->Height() - kite->Height()) / 2, SRCCOPY);
     return true;
 }
 
@@ -174,16 +175,19 @@ bool CKaleido::Apply(CFilterArgs* args)
         ReflectInCircle(input, *work, centre.x, centre.y, R, progress);
 
     const Kite kite = GetKite(size, pairs);
-    const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(kite.width, kite.height));
+    // The input pixels the kite's box takes, with the margin round them: its
+    // top row is the frame's maxY.
+    const auto floorToInt = [](double v) { return static_cast<int>(std::floor(v)); };
+    const RECT sample(floorToInt(kite.minX) - kKiteMargin, floorToInt(h - kite.maxY) - kKiteMargin,
+                      floorToInt(kite.maxX) + 1 + kKiteMargin, floorToInt(h - kite.minY) + 1 + kKiteMargin);
+    const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(sample.Width(), sample.Height()));
     if (!kiteCanvas)
         return false;
-    // The picture under the kite's box: its top row is the frame's maxY.
-    CopyHeldAtTheEdge(input, *kiteCanvas, RECT(0, 0, kite.width, kite.height), TruncToInt(kite.minX),
-                      TruncToInt(h - kite.maxY));
+    CopyHeldAtTheEdge(input, *kiteCanvas, RECT(0, 0, sample.Width(), sample.Height()), sample.left, sample.top);
     if (m_eKaleidoFlip != KALEIDO_MISSING_MIRROR) {
         POINT points[4];
         for (int i = 0; i < 4; ++i)
-            points[i] = POINT(TruncToInt(kite.p[i].x - kite.minX), TruncToInt(kite.height + kite.minY - kite.p[i].y));
+            points[i] = POINT(floorToInt(kite.p[i].x) - sample.left, floorToInt(h - kite.p[i].y) - sample.top);
         if (!MirrorWedge(kiteCanvas.get(), points))
             return ReportNoTurn();
     }
@@ -195,8 +199,8 @@ bool CKaleido::Apply(CFilterArgs* args)
     if (!piece || !mask)
         return false;
     std::vector<CVec> outline(2 * static_cast<size_t>(pairs));
-    const CVec box[4] = {CVec(kite.minX, kite.minY, 0), CVec(kite.maxX, kite.minY, 0), CVec(kite.maxX, kite.maxY, 0),
-                         CVec(kite.minX, kite.maxY, 0)};
+    // The kite canvas's middle in the frame.
+    const CVec middleOfKite(sample.left + sample.Width() / 2.0, h - (sample.top + sample.Height() / 2.0), 0);
     auto turnOf = [pairs](int j) { return static_cast<double>(j) / pairs * kFullTurn; };
     // The corners B and C of every kite, turned with it, as pixels. A kite's
     // fourth corner is the next one's B: that very pixel, not one rounded
@@ -212,22 +216,18 @@ bool CKaleido::Apply(CFilterArgs* args)
     }
     for (int j = 0; j < pairs; ++j) {
         const double t = turnOf(j);
-        CVec turnedBox[4];
-        CVec turnedKite[4];
-        for (int i = 0; i < 4; ++i) {
-            turnedBox[i] = box[i];
-            turnedBox[i].RotateAbout2D(t, centre);
-            turnedKite[i] = kite.p[i];
-            turnedKite[i].RotateAbout2D(t, centre);
-        }
-        CVec boxMin, boxMax, kiteMin, kiteMax;
-        GetExtents(boxMin, boxMax, turnedBox, 4u);
-        GetExtents(kiteMin, kiteMax, turnedKite, 4u);
+        CVec apex = kite.p[0];
+        apex.RotateAbout2D(t, centre);
         const std::unique_ptr<CDADC> turned(RotateDADC(kiteCanvas.get(), RadToDeg(t), kTurnFill));
         if (!turned)
             return ReportNoTurn();
-        const POINT corners[4] = {FramePixel(turnedKite[0], h), rim[2 * j], rim[2 * j + 1],
-                                  rim[(2 * j + 2) % rim.size()]};
+        // The turned canvas's middle is the kite canvas's middle turned about
+        // the centre: there its pixels lie over the turned kite's.
+        CVec middle = middleOfKite;
+        middle.RotateAbout2D(t, centre);
+        const int left = static_cast<int>(std::lround(middle.x - turned->Width() / 2.0));
+        const int top = static_cast<int>(std::lround(h - middle.y - turned->Height() / 2.0));
+        const POINT corners[4] = {FramePixel(apex, h), rim[2 * j], rim[2 * j + 1], rim[(2 * j + 2) % rim.size()]};
         // The turned kite over every pixel its outline takes: the corners'
         // box with its right and bottom pixels.
         RECT covered(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
@@ -238,8 +238,7 @@ bool CKaleido::Apply(CFilterArgs* args)
             covered.bottom = std::max(covered.bottom, p.y + 1);
         }
         piece->m_pDC->FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
-        CopyHeldAtTheEdge(*turned, *piece, covered, TruncToInt(kiteMin.x - boxMin.x) - TruncToInt(kiteMin.x),
-                          TruncToInt(boxMax.y - kiteMax.y) - TruncToInt(h - kiteMax.y));
+        CopyHeldAtTheEdge(*turned, *piece, covered, -left, -top);
 
         mask->FillSolidRect(0, 0, w, h, kWhite);
         CGdiObject* oldBrush = mask->SelectStockObject(BLACK_BRUSH);
