@@ -1,7 +1,6 @@
 #include "effects/CrossStitch.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/ApplyStart.h"
 #include "engine/FilterArgs.h"
@@ -15,6 +14,7 @@
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Raster.h"
 
 namespace {
 
@@ -54,13 +54,25 @@ bool CCrossStitch::Apply(CFilterArgs* args)
 
     const CSquareGrid grid(start.size, std::min(m_iNumXTiles, 150));  // the dialog's most
     const double t = PercentOfDiagonal(m_kThreadWidth, start.filter->GetSize());
-    const int penWidth = TruncToInt(t);
     CPsOp* ps = &args->psOp;
     ps->SetLineWidth(t);
 
     CDC* dc = start.filter->m_pDC;
     const CDADC* input = start.input;
     const int s = start.scale;
+    // The thread is as many whole input pixels wide as at 1x (at least one),
+    // times the scale: truncating the width on the larger canvas would
+    // round it differently, and thicken or thin the threads as the quality
+    // grows.
+    const int threadPixels = std::max(1, TruncToInt(PercentOfDiagonal(m_kThreadWidth, start.size)));
+    // A one-pixel thread is drawn as the 1x line enlarged: scale one-pixel
+    // lines side by side. A wider one is the 1x pen's stroke with each of
+    // its pixels enlarged: a pen scale times as wide would round its edges
+    // differently, and a 45 degree stroke through pixel centres is a
+    // different share of a pixel wider at each scale.
+    const int strands = threadPixels == 1 ? s : 1;
+    const gdi::Window inputWindow{0, 0, start.size.cx, start.size.cy};
+    gdi::SpanList spans;
     CPenAndBrush tools(dc);
     // One thread from a to b in the varied palette colour nearest to the
     // input pixel at the sample.
@@ -68,18 +80,16 @@ bool CCrossStitch::Apply(CFilterArgs* args)
         const COLORREF nearest = FindNearestPaletteColor(m_Palette, kPaletteSize,
                                                          input->GetPixelClamped(sample.x, sample.y) & 0xFFFFFF);
         const COLORREF colour = RandomColorVariation(nearest, 0.1);
-        tools.Set(PS_SOLID, penWidth, colour, colour);
-        // A thread thinner than the scale is drawn as the one-pixel thread
-        // of 1x enlarged: that many one-pixel lines side by side. A thinner
-        // pen would thin the threads, and darken the picture, as the quality
-        // grows.
-        const int strands = penWidth < s ? s : 1;
-        const bool steep = std::abs(b.y - a.y) >= std::abs(b.x - a.x);
-        for (int k = 0; k < strands; ++k) {
-            const int dx = steep ? k : 0;
-            const int dy = steep ? 0 : k;
-            dc->MoveTo(a.x * s + dx, a.y * s + dy);
-            dc->LineTo(b.x * s + dx, b.y * s + dy);
+        if (threadPixels == 1) {
+            tools.Set(PS_SOLID, 1, colour, colour);
+            LineSideBySide(dc, POINT(a.x * s, a.y * s), POINT(b.x * s, b.y * s), strands);
+        } else {
+            spans.clear();
+            gdi::ScanCapsule({double(a.x), double(a.y)}, {double(b.x), double(b.y)}, threadPixels / 2.0, inputWindow,
+                             spans);
+            for (const gdi::RowSpan& span : spans)
+                dc->FillSolidRect(static_cast<int>(span.x0) * s, static_cast<int>(span.y) * s,
+                                  static_cast<int>(span.x1 - span.x0) * s, s, colour);
         }
         ps->SetColor(colour);
         ps->WriteLine(a.x * s, a.y * s, b.x * s, b.y * s);

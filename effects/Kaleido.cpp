@@ -23,6 +23,11 @@ const CFilterRegistrar<CKaleido> gRegistrar;
 constexpr COLORREF kTurnFill = RGB(255, 154, 155);
 constexpr COLORREF kTurnBackFill = RGB(55, 155, 55);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// Pixels of picture kept round the kite on its canvas. The turns, the
+// mirror's axis row and the outline's corners each round by a pixel or so;
+// within this margin the outline still takes picture, never the fill the
+// turns leave in their canvases' corners.
+constexpr int kKiteMargin = 4;
 
 // The frame point (x, y upwards) as a pixel of a canvas of height h.
 POINT FramePixel(const CVec& p, int h) { return POINT(TruncToInt(p.x), TruncToInt(h - p.y)); }
@@ -54,18 +59,22 @@ void ReflectInCircle(const CDADC& input, CDADC& work, double cx, double cy, doub
     }
 }
 
-// The picture under a box of the canvas's size whose top left is (left,
-// top); where the box reaches past the picture its edge pixels carry on, so
-// the kite's tips never bring in black.
-void CopyHeldAtTheEdge(const CDADC& input, CDADC& box, int left, int top)
+// The pixels of the box of `to` (clipped to it) from the pixels of `from`
+// offset by (dx, dy); where that reaches past `from` its edge pixels carry
+// on, so neither a kite's tips nor its rounded-out edges bring in black.
+void CopyHeldAtTheEdge(const CDADC& from, CDADC& to, RECT box, int dx, int dy)
 {
-    const int w = input.Width();
-    const int h = input.Height();
-    for (int y = 0; y < box.Height(); ++y) {
-        const BYTE* from = input.Row(std::clamp(top + y, 0, h - 1));
-        BYTE* to = box.Row(y);
-        for (int x = 0; x < box.Width(); ++x, to += 3)
-            std::memcpy(to, from + 3 * static_cast<size_t>(std::clamp(left + x, 0, w - 1)), 3);
+    const int w = from.Width();
+    const int h = from.Height();
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, to.Width());
+    box.bottom = std::min(box.bottom, to.Height());
+    for (int y = box.top; y < box.bottom; ++y) {
+        const BYTE* row = from.Row(std::clamp(y + dy, 0, h - 1));
+        BYTE* out = to.Row(y) + 3 * static_cast<size_t>(box.left);
+        for (int x = box.left; x < box.right; ++x, out += 3)
+            std::memcpy(out, row + 3 * static_cast<size_t>(std::clamp(x + dx, 0, w - 1)), 3);
     }
 }
 
@@ -137,13 +146,9 @@ bool CKaleido::MirrorWedge(CDADC* kite, const POINT* points)
     const std::unique_ptr<CDADC> back(RotateDADCWithPoints(turned.get(), -RadToDeg(phi), kTurnBackFill, moved, 4));
     if (!back)
         return false;
-    int left = moved[0].x;
-    int top = moved[0].y;
-    for (const POINT& p : moved) {
-        left = std::min(left, p.x);
-        top = std::min(top, p.y);
-    }
-    kite->m_pDC->BitBlt(0, 0, kite->Width(), kite->Height(), back->m_pDC, left, top, SRCCOPY);
+    // Each turn keeps the picture's middle in the turned canvas's middle.
+    kite->m_pDC->BitBlt(0, 0, kite->Width(), kite->Height(), back->m_pDC, (back->Width() - kite->Width()) / 2,
+                        (back->Height() - kite->Height()) / 2, SRCCOPY);
     return true;
 }
 
@@ -170,15 +175,19 @@ bool CKaleido::Apply(CFilterArgs* args)
         ReflectInCircle(input, *work, centre.x, centre.y, R, progress);
 
     const Kite kite = GetKite(size, pairs);
-    const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(kite.width, kite.height));
+    // The input pixels the kite's box takes, with the margin round them: its
+    // top row is the frame's maxY.
+    const auto floorToInt = [](double v) { return static_cast<int>(std::floor(v)); };
+    const RECT sample(floorToInt(kite.minX) - kKiteMargin, floorToInt(h - kite.maxY) - kKiteMargin,
+                      floorToInt(kite.maxX) + 1 + kKiteMargin, floorToInt(h - kite.minY) + 1 + kKiteMargin);
+    const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(sample.Width(), sample.Height()));
     if (!kiteCanvas)
         return false;
-    // The picture under the kite's box: its top row is the frame's maxY.
-    CopyHeldAtTheEdge(input, *kiteCanvas, TruncToInt(kite.minX), TruncToInt(h - kite.maxY));
+    CopyHeldAtTheEdge(input, *kiteCanvas, RECT(0, 0, sample.Width(), sample.Height()), sample.left, sample.top);
     if (m_eKaleidoFlip != KALEIDO_MISSING_MIRROR) {
         POINT points[4];
         for (int i = 0; i < 4; ++i)
-            points[i] = POINT(TruncToInt(kite.p[i].x - kite.minX), TruncToInt(kite.height + kite.minY - kite.p[i].y));
+            points[i] = POINT(floorToInt(kite.p[i].x) - sample.left, floorToInt(h - kite.p[i].y) - sample.top);
         if (!MirrorWedge(kiteCanvas.get(), points))
             return ReportNoTurn();
     }
@@ -190,33 +199,48 @@ bool CKaleido::Apply(CFilterArgs* args)
     if (!piece || !mask)
         return false;
     std::vector<CVec> outline(2 * static_cast<size_t>(pairs));
-    const CVec box[4] = {CVec(kite.minX, kite.minY, 0), CVec(kite.maxX, kite.minY, 0), CVec(kite.maxX, kite.maxY, 0),
-                         CVec(kite.minX, kite.maxY, 0)};
+    // The kite canvas's middle in the frame.
+    const CVec middleOfKite(sample.left + sample.Width() / 2.0, h - (sample.top + sample.Height() / 2.0), 0);
+    auto turnOf = [pairs](int j) { return static_cast<double>(j) / pairs * kFullTurn; };
+    // The corners B and C of every kite, turned with it, as pixels. A kite's
+    // fourth corner is the next one's B: that very pixel, not one rounded
+    // from a point of its own, so neighbours share their edge exactly and
+    // the fill rule gives every pixel along it to one of them.
+    std::vector<POINT> rim(2 * static_cast<size_t>(pairs));
     for (int j = 0; j < pairs; ++j) {
-        const double t = static_cast<double>(j) / pairs * kFullTurn;
-        CVec turnedBox[4];
-        CVec turnedKite[4];
-        for (int i = 0; i < 4; ++i) {
-            turnedBox[i] = box[i];
-            turnedBox[i].RotateAbout2D(t, centre);
-            turnedKite[i] = kite.p[i];
-            turnedKite[i].RotateAbout2D(t, centre);
+        for (int i = 0; i < 2; ++i) {
+            CVec corner = kite.p[1 + i];
+            corner.RotateAbout2D(turnOf(j), centre);
+            rim[2 * j + i] = FramePixel(corner, h);
         }
-        CVec boxMin, boxMax, kiteMin, kiteMax;
-        GetExtents(boxMin, boxMax, turnedBox, 4u);
-        GetExtents(kiteMin, kiteMax, turnedKite, 4u);
+    }
+    for (int j = 0; j < pairs; ++j) {
+        const double t = turnOf(j);
+        CVec apex = kite.p[0];
+        apex.RotateAbout2D(t, centre);
         const std::unique_ptr<CDADC> turned(RotateDADC(kiteCanvas.get(), RadToDeg(t), kTurnFill));
         if (!turned)
             return ReportNoTurn();
+        // The turned canvas's middle is the kite canvas's middle turned about
+        // the centre: there its pixels lie over the turned kite's.
+        CVec middle = middleOfKite;
+        middle.RotateAbout2D(t, centre);
+        const int left = static_cast<int>(std::lround(middle.x - turned->Width() / 2.0));
+        const int top = static_cast<int>(std::lround(h - middle.y - turned->Height() / 2.0));
+        const POINT corners[4] = {FramePixel(apex, h), rim[2 * j], rim[2 * j + 1], rim[(2 * j + 2) % rim.size()]};
+        // The turned kite over every pixel its outline takes: the corners'
+        // box with its right and bottom pixels.
+        RECT covered(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
+        for (const POINT& p : corners) {
+            covered.left = std::min(covered.left, p.x);
+            covered.top = std::min(covered.top, p.y);
+            covered.right = std::max(covered.right, p.x + 1);
+            covered.bottom = std::max(covered.bottom, p.y + 1);
+        }
         piece->m_pDC->FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
-        piece->m_pDC->BitBlt(TruncToInt(kiteMin.x), TruncToInt(h - kiteMax.y), TruncToInt(kiteMax.x - kiteMin.x),
-                             TruncToInt(kiteMax.y - kiteMin.y), turned->m_pDC, TruncToInt(kiteMin.x - boxMin.x),
-                             TruncToInt(boxMax.y - kiteMax.y), SRCCOPY);
+        CopyHeldAtTheEdge(*turned, *piece, covered, -left, -top);
 
         mask->FillSolidRect(0, 0, w, h, kWhite);
-        POINT corners[4];
-        for (int i = 0; i < 4; ++i)
-            corners[i] = FramePixel(turnedKite[i], h);
         CGdiObject* oldBrush = mask->SelectStockObject(BLACK_BRUSH);
         CGdiObject* oldPen = mask->SelectStockObject(BLACK_PEN);
         mask->Polygon(corners, 4);

@@ -29,13 +29,17 @@ struct TileSize {
     int J;
 };
 
+// Half the tile side in whole input pixels, on the filter canvas: an odd
+// input pixel goes to the joints at every quality, as it must at 1x.
+int HalfSide(int t, int s) { return t / s / 2 * s; }
+
 TileSize GetTileSize(double sidePcent, double bordPcent, int w, int s, int smallest, int replacement)
 {
     const int ti = TruncToInt(w * sidePcent / 100.0);
     int t = ti * s;
     if (t <= smallest)
         t = replacement;
-    return {t, t / 2, TruncToInt(ti * bordPcent / 100.0 * s)};
+    return {t, HalfSide(t, s), TruncToInt(ti * bordPcent / 100.0 * s)};
 }
 
 POINT SamplePoint(POINT canvasPoint, int s) { return POINT(canvasPoint.x / s, canvasPoint.y / s); }
@@ -96,7 +100,7 @@ void CMosaic::DrawTile(const TileKit& kit, POINT sample, const POINT* corners, i
 void CMosaic::DrawTileGrid(const TileKit& kit, int t, int J, SIZE canvas, const POINT* centre, long long R2, int lo,
                            int hi, ProgressValue* progress)
 {
-    const int q = t / 2;
+    const int q = HalfSide(t, kit.s);
     const int nx = canvas.cx / t;
     const int ny = canvas.cy / t;
     const SIZE inputSize = kit.input->GetSize();
@@ -108,17 +112,17 @@ void CMosaic::DrawTileGrid(const TileKit& kit, int t, int J, SIZE canvas, const 
             POINT sample = SamplePoint(POINT(x, y), kit.s);
             JitterPointWithin(&sample, 2, &inputSize);
             POINT corners[4];
-            const int r1 = PullCorner(J);
-            const int r2 = PullCorner(J);
+            const int r1 = PullCorner(J, kit.s);
+            const int r2 = PullCorner(J, kit.s);
             corners[0] = POINT(x - q + r1, y - q + r2);
-            const int r3 = PullCorner(J);
-            const int r4 = PullCorner(J);
+            const int r3 = PullCorner(J, kit.s);
+            const int r4 = PullCorner(J, kit.s);
             corners[1] = POINT(x + q - r3, y - q + r4);
-            const int r5 = PullCorner(J);
-            const int r6 = PullCorner(J);
+            const int r5 = PullCorner(J, kit.s);
+            const int r6 = PullCorner(J, kit.s);
             corners[2] = POINT(x + q - r5, y + q - r6);
-            const int r7 = PullCorner(J);
-            const int r8 = PullCorner(J);
+            const int r7 = PullCorner(J, kit.s);
+            const int r8 = PullCorner(J, kit.s);
             corners[3] = POINT(x - q + r7, y + q - r8);
             if (centre && ClipTileToCircle(corners, *centre, R2, t))
                 continue;
@@ -189,14 +193,14 @@ bool CMosaic::DrawCircMosaic(CFilterArgs* args)
         const double phase = RandomReal(kHalfTurn / 100.0, kHalfTurn / 20.0);
         for (int l = 0; l < n; ++l) {
             CVec pulled[4] = {shape[0], shape[1], shape[2], shape[3]};
-            pulled[0].x += PullCorner(J);
-            pulled[0].y += PullCorner(J);
-            pulled[1].x -= PullCorner(J);
-            pulled[1].y += PullCorner(J);
-            pulled[2].x -= PullCorner(J);
-            pulled[2].y -= PullCorner(J);
-            pulled[3].x += PullCorner(J);
-            pulled[3].y -= PullCorner(J);
+            pulled[0].x += PullCorner(J, kit.s);
+            pulled[0].y += PullCorner(J, kit.s);
+            pulled[1].x -= PullCorner(J, kit.s);
+            pulled[1].y += PullCorner(J, kit.s);
+            pulled[2].x -= PullCorner(J, kit.s);
+            pulled[2].y -= PullCorner(J, kit.s);
+            pulled[3].x += PullCorner(J, kit.s);
+            pulled[3].y -= PullCorner(J, kit.s);
             const double a = l * kFullTurn / n + phase;
             const POINT base(centre.x + TruncToInt(std::sin(a) * rIn), centre.y - TruncToInt(std::cos(a) * rIn));
             CMatrix turn;
@@ -220,7 +224,7 @@ bool CMosaic::DrawCircMosaic(CFilterArgs* args)
     // With tiles larger than the radius there are no rings and no stone.
     if (m > 0) {
         POINT corners[8];
-        MakeCentreOctagon(corners, R / m, J, centre);
+        MakeCentreOctagon(corners, R / m, J, centre, s);
         POINT sample = SamplePoint(centre, s);
         JitterPointWithin(&sample, 4, &inputSize);
         DrawTile(kit, sample, corners, 8);
@@ -228,10 +232,10 @@ bool CMosaic::DrawCircMosaic(CFilterArgs* args)
     return !bAbort;
 }
 
-int PullCorner(int J)
+int PullCorner(int J, int least)
 {
-    const int pull = RandomInt(1, J);
-    return J <= 0 ? 1 : pull;
+    const int pull = RandomInt(least, J);
+    return J <= least ? least : pull;
 }
 
 CMosaicLight GetLightSetup(int t, int dir)
@@ -265,9 +269,10 @@ void DrawLitEdges(CDC* dc, CPsOp* ps, const CMosaicLight& light, const POINT* co
             continue;
         auto channel = [&](int v) { return static_cast<int>(std::min<long long>(255, v * d / light.A)); };
         const COLORREF colour = RGB(channel(GetRValue(hilite)), channel(GetGValue(hilite)), channel(GetBValue(hilite)));
-        tools.Set(PS_SOLID, (3 * s) / 2, colour, RGB(0, 0, 0));
-        dc->MoveTo(from);
-        dc->LineTo(to);
+        // The 1x highlight, one pixel wide, enlarged: a pen as wide as
+        // (3 x scale) / 2 would make it half as wide again above 1x.
+        tools.Set(PS_SOLID, 1, colour, RGB(0, 0, 0));
+        LineSideBySide(dc, from, to, s);
         ps->SetColor(colour);
         ps->WriteLine(from.x, from.y, to.x, to.y);
     }
@@ -309,10 +314,10 @@ bool ClipTileToCircle(POINT* corners, POINT centre, long long R2, int t)
     return false;
 }
 
-void MakeCentreOctagon(POINT* corners, int r0, int J, POINT centre)
+void MakeCentreOctagon(POINT* corners, int r0, int J, POINT centre, int least)
 {
     for (int i = 0; i < 8; ++i) {
-        const int ri = r0 - PullCorner(J);
+        const int ri = r0 - PullCorner(J, least);
         const double b = i * kFullTurn / 8;
         corners[i] = POINT(centre.x - TruncToInt(std::sin(b) * ri), centre.y + TruncToInt(std::cos(b) * ri));
     }

@@ -81,8 +81,10 @@ private:
     void DrawTile(const TileKit& kit, POINT sample, const POINT* corners, int n) const;
 };
 
-// Each corner pull: RandomInt(1, J), 1 when J is 0 or less.
-int PullCorner(int J);
+// Each corner pull: RandomInt(least, J), least when J is no more; one
+// number is drawn either way. The least pull is one input pixel (the scale
+// in filter pixels), so the joints are as wide at every quality.
+int PullCorner(int J, int least = 1);
 CMosaicLight GetLightSetup(int t, int dir);
 // The edge vector's component along the light.
 int EdgeDotLight(POINT edge, POINT V);
@@ -94,5 +96,6 @@ void PushCornerOutward(POINT* corner, POINT centre, int d);
 // True when the tile must be left out; pushes one or two corners that lie
 // inside the circle outwards by half a tile.
 bool ClipTileToCircle(POINT* corners, POINT centre, long long R2, int t);
-// The centre stone's eight corners, clockwise from the one below the centre.
-void MakeCentreOctagon(POINT* corners, int r0, int J, POINT centre);
+// The centre stone's eight corners, clockwise from the one below the
+// centre, each pulled in by PullCorner(J, least).
+void MakeCentreOctagon(POINT* corners, int r0, int J, POINT centre, int least = 1);

@@ -1,5 +1,7 @@
 #include "imaging/DrawHelpers.h"
 
+#include <cstdlib>
+
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObjects.h"
 
@@ -47,6 +49,17 @@ CPenAndBrush::~CPenAndBrush()
     m_pDC->SelectObject(m_pOldBrush);
     delete m_pPen;
     delete m_pBrush;
+}
+
+void LineSideBySide(CDC* dc, POINT a, POINT b, int count)
+{
+    const bool steep = std::abs(b.y - a.y) >= std::abs(b.x - a.x);
+    for (int k = 0; k < count; ++k) {
+        const int dx = steep ? k : 0;
+        const int dy = steep ? 0 : k;
+        dc->MoveTo(a.x + dx, a.y + dy);
+        dc->LineTo(b.x + dx, b.y + dy);
+    }
 }
 
 void CPenAndBrush::Set(int style, int width, COLORREF penColour, COLORREF brushColour)

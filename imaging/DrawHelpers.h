@@ -16,6 +16,12 @@ class CBrush;
 void SetPenAndBrush(CPen** pen, int style, int width, COLORREF penColour, CBrush** brush, COLORREF brushColour,
                     CDC* dc);
 
+// The one-pixel line from a to b with the selected pen, drawn as `count`
+// such lines side by side across it (along x for steep lines, else along
+// y): a 1x line drawn on a canvas count times as large keeps the weight it
+// has at 1x, where a pen that wide would round differently.
+void LineSideBySide(CDC* dc, POINT a, POINT b, int count);
+
 // A drawing routine's pens and brushes: each Set makes a pair with
 // SetPenAndBrush and selects it; when the holder ends, the pen and brush the
 // context held at its start are selected again and the last pair is deleted.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "effects/CrossStitch.h"
 #include "imaging/DADC.h"
 #include "imaging/Random.h"
@@ -46,4 +48,28 @@ TEST(CrossStitchTest, TheDefaultsAreAsBrightAt2xAsAt1x)
     PaintPhotoLike(picture);
     CCrossStitch effect;
     EXPECT_NEAR(MeanLevelAtScale(effect, picture, 2) / MeanLevelAtScale(effect, picture, 1), 1.0, 0.04);
+}
+
+// A thread is its 1x stroke enlarged at 2x: at 0.19 % of the diagonal of
+// 640 x 480 it is one pixel at 1x and was three (not two) at 2x, more than
+// doubling the brightness over black cloth; a two-pixel thread (0.3 %) was
+// a thinner share of the cloth at 2x.
+TEST(CrossStitchTest, ThreadsOfAPixelOrMoreKeepTheBrightnessAt2x)
+{
+    CDADC picture(SIZE(640, 480));
+    PaintPhotoLike(picture);
+    auto expectSameLevel = [&](CCrossStitch& effect, const std::string& what) {
+        EXPECT_NEAR(MeanLevelAtScale(effect, picture, 2) / MeanLevelAtScale(effect, picture, 1), 1.0, 0.04) << what;
+    };
+    for (double width : {0.19, 0.3, 1.0}) {
+        CCrossStitch effect;
+        effect.m_kThreadWidth = width;
+        expectSameLevel(effect, "width " + std::to_string(width));
+    }
+    SeedRandom(5);
+    for (int draw = 0; draw < 10; ++draw) {
+        CCrossStitch effect;
+        effect.AutoChooseFilterParams(nullptr, &picture.GetSize());
+        expectSameLevel(effect, SettingsText(effect));
+    }
 }

@@ -6,6 +6,7 @@
 #include "effects/Kaleido.h"
 #include "imaging/DadcPool.h"
 #include "imaging/Progress.h"
+#include "imaging/Random.h"
 #include "imaging/Utils.h"
 #include "support/EffectTestSupport.h"
 #include "support/ImageTestSupport.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CKaleido::kType, 0xcef361cdf498a660, 0x60d10f4a52c6d52f);
+const bool gPinned = PinReferencePicture(CKaleido::kType, 0x95f18c0df7750c8d, 0x7f5ecd04c0d4826b);
 
 class KaleidoTest : public ::testing::Test {
 protected:
@@ -102,6 +103,40 @@ TEST_F(KaleidoTest, AtTheDefaultsTheKitesBringNoBlackIntoTheCorners)
                     ASSERT_NE(applied.At(x, y), RGB(0, 0, 0)) << x << "," << y;
     }
     EXPECT_NEAR(MeanLevelAtScale(kaleido, picture, 2) / MeanLevelAtScale(kaleido, picture, 1), 1.0, 0.04);
+}
+
+TEST_F(KaleidoTest, TheKitesCoverEveryPixelWhereTheyMeet)
+{
+    // Neighbouring kites share an edge and all meet at the centre; rounded
+    // apart, they left black seams along the edges and dots at the centre
+    // and the corners. Every pixel of a kite's outline must be picture, not
+    // the colour the turns put in the turned canvases' empty corners (pink
+    // turning the kite, green turning the mirrored kite back), which the
+    // outline took where it reached past the kite's box. The picture has
+    // none of these colours.
+    const COLORREF notPicture[] = {RGB(0, 0, 0), RGB(255, 154, 155), RGB(55, 155, 55)};
+    CDADC large(SIZE(640, 480));
+    PaintPhotoLike(large);
+    auto count = [&](const CDADC& canvas, COLORREF colour) {
+        int n = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                n += canvas.GetPixelClamped(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    for (COLORREF colour : notPicture)
+        ASSERT_EQ(count(large, colour), 0) << std::hex << colour;
+    SeedRandom(11);
+    for (int draw = 0; draw < 20; ++draw) {
+        kaleido.AutoChooseFilterParams(nullptr, &large.GetSize());
+        for (int scale : {1, 2}) {
+            const AppliedEffect applied(kaleido, large, scale);
+            ASSERT_TRUE(applied.ok);
+            for (COLORREF colour : notPicture)
+                EXPECT_EQ(count(applied.filter, colour), 0)
+                    << std::hex << colour << std::dec << "\n" << SettingsText(kaleido) << "at " << scale << "x";
+        }
+    }
 }
 
 TEST_F(KaleidoTest, RadiatingLinesStartAtEveryBorderPixel)

@@ -10,13 +10,14 @@
 #include "imaging/PsOp.h"
 #include "imaging/Random.h"
 #include "support/EffectTestSupport.h"
+#include "support/MeanLevel.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
 #include "support/ReferencePictures.h"
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CMosaic::kType, 0x8b753c7f57a3b4d2, 0xfd6faf33f928932e);
+const bool gPinned = PinReferencePicture(CMosaic::kType, 0x8b753c7f57a3b4d2, 0xef49b7007ba41929);
 
 constexpr COLORREF kStone = RGB(200, 40, 90);
 constexpr COLORREF kFloor = RGB(250, 250, 250);
@@ -251,6 +252,44 @@ TEST_F(MosaicTest, TheChooserPicksRingsALightAndFivePercentSpacing)
     for (int i = 0; i < 100; ++i)
         NextRandom();
     EXPECT_EQ(NextRandom(), next);
+}
+
+TEST_F(MosaicTest, TheRandomFloorsAreAsBrightAt2xAsAt1x)
+{
+    // At 5 % spacing the corner pulls are all at their least: one filter
+    // pixel made the joints twice as wide, in input pixels, at 1x as at 2x,
+    // and the highlights were three filter pixels wide at 2x.
+    CDADC picture(SIZE(640, 480));
+    PaintPhotoLike(picture);
+    SeedRandom(5);
+    for (int draw = 0; draw < 10; ++draw) {
+        CMosaic mosaic;
+        mosaic.AutoChooseFilterParams(nullptr, &picture.GetSize());
+        EXPECT_NEAR(MeanLevelAtScale(mosaic, picture, 2) / MeanLevelAtScale(mosaic, picture, 1), 1.0, 0.04)
+            << SettingsText(mosaic);
+    }
+}
+
+TEST_F(MosaicTest, ThePullIsAtLeastOneInputPixel)
+{
+    // Pulls at their least are the scale; wider limits draw from the
+    // scale up, and every pull takes one number.
+    const struct {
+        int J, least, lo, hi;
+    } cases[] = {{0, 1, 1, 1}, {1, 1, 1, 1}, {0, 2, 2, 2}, {1, 2, 2, 2}, {2, 2, 2, 2}, {12, 2, 2, 12}, {6, 1, 1, 6}};
+    for (const auto& c : cases) {
+        SeedRandom(3);
+        for (int i = 0; i < 50; ++i) {
+            const int pull = PullCorner(c.J, c.least);
+            ASSERT_GE(pull, c.lo) << c.J << "," << c.least;
+            ASSERT_LE(pull, c.hi) << c.J << "," << c.least;
+        }
+        const int next = NextRandom();
+        SeedRandom(3);
+        for (int i = 0; i < 50; ++i)
+            NextRandom();
+        EXPECT_EQ(NextRandom(), next);
+    }
 }
 
 TEST_F(MosaicTest, SettingsLinesStartWithTheFloor)
