@@ -1,0 +1,132 @@
+// No effect leaves a black line along an edge by accident: on the
+// photo-like picture, at the defaults and at a few settings the program
+// chooses, at 1x and 2x, no outermost row or column of the picture the user
+// gets is black where the row or column inside it is lit, more than any
+// line inside the picture is. A facet, fill or copy that stops short of the
+// canvas's far edge shows as such a line; an effect that draws black lines
+// of its own draws them inside the picture too. An effect whose black
+// frame is its design says why in its class (kBlackFrame), and is then held
+// to showing it, so that the fact cannot go stale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "effects/CrazyP.h"
+#include "engine/FilterFactory.h"
+#include "imaging/DADC.h"
+#include "support/EffectCatalogueSupport.h"
+
+namespace {
+
+const SIZE kPictureSize(320, 240);
+constexpr int kSeed = 4242;
+// The defaults (0), then settings the program chooses from these draws.
+constexpr unsigned kSettingsDraws[] = {0, 11, 23, 37};
+// A pixel brighter than this in any channel is lit: a shade that fades to
+// black at the edge is no fault.
+constexpr int kLit = 32;
+// How much more of an edge line may be lone black than of the most such
+// line inside the picture.
+constexpr double kMargin = 0.25;
+
+// The rows, or the columns, of a picture.
+struct Lines {
+    const CDADC& picture;
+    bool columns;
+    int Count() const { return columns ? picture.Width() : picture.Height(); }
+    int Length() const { return columns ? picture.Height() : picture.Width(); }
+    const BYTE* Pixel(int line, int i) const
+    {
+        return columns ? picture.Row(i) + 3 * line : picture.Row(line) + 3 * i;
+    }
+};
+
+// The share of the line's pixels that are black where those of the line
+// beside it are lit.
+double LoneBlack(const Lines& lines, int line, int beside)
+{
+    int lone = 0;
+    for (int i = 0; i < lines.Length(); ++i) {
+        const BYTE* p = lines.Pixel(line, i);
+        const BYTE* q = lines.Pixel(beside, i);
+        lone += p[0] == 0 && p[1] == 0 && p[2] == 0 && std::max({q[0], q[1], q[2]}) > kLit;
+    }
+    return static_cast<double>(lone) / lines.Length();
+}
+
+// The edge lines (the first and the last of the rows or columns) that are
+// lone black by more than the margin beyond any line inside, named.
+std::string LoneBlackEdges(const Lines& lines)
+{
+    const int n = lines.Count();
+    double inside = 0.0;
+    for (int k = 1; k + 1 < n; ++k)
+        inside = std::max({inside, LoneBlack(lines, k, k - 1), LoneBlack(lines, k, k + 1)});
+    std::string found;
+    const struct {
+        int line, beside;
+        const char* name;
+    } edges[] = {{0, 1, lines.columns ? "left column" : "top row"},
+                 {n - 1, n - 2, lines.columns ? "right column" : "bottom row"}};
+    for (const auto& edge : edges) {
+        const double lone = LoneBlack(lines, edge.line, edge.beside);
+        if (lone > inside + kMargin)
+            found += std::string(found.empty() ? "" : ", ") + edge.name + " " + std::to_string(lone) +
+                     " (inside at most " + std::to_string(inside) + ")";
+    }
+    return found;
+}
+
+// Effects whose line along an edge is a fault left for a change of its own,
+// which keeps their pictures until then; they are held to the line, so that
+// the change that mends one also takes it off this list.
+const struct {
+    int type;
+    const char* fault;
+} kLinesToMend[] = {
+    {CCrazyP::kType, "the stones stop one input pixel short of the right and bottom edges"},
+};
+
+const char* LineToMend(int type)
+{
+    for (const auto& entry : kLinesToMend)
+        if (entry.type == type)
+            return entry.fault;
+    return nullptr;
+}
+
+class CatalogueEdgesPicture : public EachEffectOnPhotoLike {};
+
+}  // namespace
+
+TEST_P(CatalogueEdgesPicture, LeavesNoBlackLineAlongAnEdge)
+{
+    const char* frameBecause = FindFilterClassInfo(GetParam())->szBlackFrame;
+    const char* toMend = LineToMend(GetParam());
+    std::string seen;
+    for (unsigned draw : kSettingsDraws) {
+        for (int scale : {1, 2}) {
+            const std::string render =
+                (draw ? "settings drawn from " + std::to_string(draw) : std::string("defaults")) + " at " +
+                std::to_string(scale) + "x";
+            SCOPED_TRACE(render);
+            CDADC picture(kPictureSize);
+            ASSERT_TRUE(RenderUsersPicture(SpecOf(GetParam(), kSeed, kPictureSize, draw), scale, &picture));
+            std::string found = LoneBlackEdges(Lines{picture, false});
+            const std::string columns = LoneBlackEdges(Lines{picture, true});
+            found += found.empty() || columns.empty() ? columns : ", " + columns;
+            if (!frameBecause && !toMend)
+                EXPECT_TRUE(found.empty()) << "black where the line inside is lit: " << found;
+            if (!found.empty() && seen.empty())
+                seen = render + ": " + found;
+        }
+    }
+    if (frameBecause)
+        EXPECT_FALSE(seen.empty()) << "declared a black frame (" << frameBecause << ") but shows none";
+    if (toMend)
+        EXPECT_FALSE(seen.empty()) << "listed as a line to mend (" << toMend << ") but shows none: take it off";
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, CatalogueEdgesPicture, ::testing::ValuesIn(BuiltEffectTypes()), EffectTestName);
