@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <string>
 
-#include "effects/CrazyP.h"
 #include "engine/FilterFactory.h"
 #include "imaging/DADC.h"
 #include "support/EffectCatalogueSupport.h"
@@ -78,24 +77,6 @@ std::string LoneBlackEdges(const Lines& lines)
     return found;
 }
 
-// Effects whose line along an edge is a fault left for a change of its own,
-// which keeps their pictures until then; they are held to the line, so that
-// the change that mends one also takes it off this list.
-const struct {
-    int type;
-    const char* fault;
-} kLinesToMend[] = {
-    {CCrazyP::kType, "the stones stop one input pixel short of the right and bottom edges"},
-};
-
-const char* LineToMend(int type)
-{
-    for (const auto& entry : kLinesToMend)
-        if (entry.type == type)
-            return entry.fault;
-    return nullptr;
-}
-
 class CatalogueEdgesPicture : public EachEffectOnPhotoLike {};
 
 }  // namespace
@@ -103,7 +84,6 @@ class CatalogueEdgesPicture : public EachEffectOnPhotoLike {};
 TEST_P(CatalogueEdgesPicture, LeavesNoBlackLineAlongAnEdge)
 {
     const char* frameBecause = FindFilterClassInfo(GetParam())->szBlackFrame;
-    const char* toMend = LineToMend(GetParam());
     std::string seen;
     for (unsigned draw : kSettingsDraws) {
         for (int scale : {1, 2}) {
@@ -116,16 +96,16 @@ TEST_P(CatalogueEdgesPicture, LeavesNoBlackLineAlongAnEdge)
             std::string found = LoneBlackEdges(Lines{picture, false});
             const std::string columns = LoneBlackEdges(Lines{picture, true});
             found += found.empty() || columns.empty() ? columns : ", " + columns;
-            if (!frameBecause && !toMend)
+            if (!frameBecause) {
                 EXPECT_TRUE(found.empty()) << "black where the line inside is lit: " << found;
+            }
             if (!found.empty() && seen.empty())
                 seen = render + ": " + found;
         }
     }
-    if (frameBecause)
+    if (frameBecause) {
         EXPECT_FALSE(seen.empty()) << "declared a black frame (" << frameBecause << ") but shows none";
-    if (toMend)
-        EXPECT_FALSE(seen.empty()) << "listed as a line to mend (" << toMend << ") but shows none: take it off";
+    }
     EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
 }
 
