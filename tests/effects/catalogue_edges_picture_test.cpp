@@ -25,8 +25,8 @@ constexpr unsigned kSettingsDraws[] = {0, 11, 23, 37};
 // A pixel brighter than this in any channel is lit: a shade that fades to
 // black at the edge is no fault.
 constexpr int kLit = 32;
-// How much more of an edge line may be lone black than of the most such
-// line inside the picture.
+// How much more of an edge line may be lone black, or how much darker than
+// the line beside it may it be, than any line inside the picture.
 constexpr double kMargin = 0.25;
 
 // The rows, or the columns, of a picture.
@@ -41,27 +41,49 @@ struct Lines {
     }
 };
 
-// The share of the line's pixels that are black where those of the line
-// beside it are lit.
-double LoneBlack(const Lines& lines, int line, int beside)
+// A line beside another: the share of the line that is black where the
+// other is lit, and how much less of it is lit than of the other (1 when
+// none of it is, 0 when as much or more is, or when the other is unlit).
+struct LoneBlack {
+    double share = 0.0;
+    double drop = 0.0;
+};
+
+LoneBlack LoneBlackOf(const Lines& lines, int line, int beside)
 {
     int lone = 0;
+    int lit = 0;
+    int litBeside = 0;
     for (int i = 0; i < lines.Length(); ++i) {
         const BYTE* p = lines.Pixel(line, i);
         const BYTE* q = lines.Pixel(beside, i);
-        lone += p[0] == 0 && p[1] == 0 && p[2] == 0 && std::max({q[0], q[1], q[2]}) > kLit;
+        const bool isLit = std::max({p[0], p[1], p[2]}) > kLit;
+        const bool besideLit = std::max({q[0], q[1], q[2]}) > kLit;
+        lit += isLit;
+        litBeside += besideLit;
+        lone += p[0] == 0 && p[1] == 0 && p[2] == 0 && besideLit;
     }
-    return static_cast<double>(lone) / lines.Length();
+    return {static_cast<double>(lone) / lines.Length(),
+            litBeside ? std::max(0.0, 1.0 - static_cast<double>(lit) / litBeside) : 0.0};
 }
 
 // The edge lines (the first and the last of the rows or columns) that are
-// lone black by more than the margin beyond any line inside, named.
+// lone black by more than the margin beyond any line inside, or lone black
+// beyond any line inside and darker than the line beside it by more than
+// the margin beyond any line inside is than its neighbours, named. The drop
+// finds an edge that loses most of what the line beside it lights on a
+// sparse picture on black (hairs, dots), where lines inside are often
+// black beside lit pixels too.
 std::string LoneBlackEdges(const Lines& lines)
 {
     const int n = lines.Count();
-    double inside = 0.0;
+    LoneBlack inside;
     for (int k = 1; k + 1 < n; ++k)
-        inside = std::max({inside, LoneBlack(lines, k, k - 1), LoneBlack(lines, k, k + 1)});
+        for (int beside : {k - 1, k + 1}) {
+            const LoneBlack lone = LoneBlackOf(lines, k, beside);
+            inside.share = std::max(inside.share, lone.share);
+            inside.drop = std::max(inside.drop, lone.drop);
+        }
     std::string found;
     const struct {
         int line, beside;
@@ -69,10 +91,11 @@ std::string LoneBlackEdges(const Lines& lines)
     } edges[] = {{0, 1, lines.columns ? "left column" : "top row"},
                  {n - 1, n - 2, lines.columns ? "right column" : "bottom row"}};
     for (const auto& edge : edges) {
-        const double lone = LoneBlack(lines, edge.line, edge.beside);
-        if (lone > inside + kMargin)
-            found += std::string(found.empty() ? "" : ", ") + edge.name + " " + std::to_string(lone) +
-                     " (inside at most " + std::to_string(inside) + ")";
+        const LoneBlack lone = LoneBlackOf(lines, edge.line, edge.beside);
+        if (lone.share > inside.share + kMargin || (lone.share > inside.share && lone.drop > inside.drop + kMargin))
+            found += std::string(found.empty() ? "" : ", ") + edge.name + " " + std::to_string(lone.share) +
+                     ", darker by " + std::to_string(lone.drop) + " (inside at most " + std::to_string(inside.share) +
+                     ", darker by " + std::to_string(inside.drop) + ")";
     }
     return found;
 }
