@@ -122,8 +122,7 @@ bool CCrazyP::Apply(CFilterArgs* args)
             POINT corners[4];
             mesh.Cell(l, t, corners);
             POINT scaled[4];
-            for (int k = 0; k < 4; ++k)
-                scaled[k] = POINT(corners[k].x * s, corners[k].y * s);
+            mesh.ToCanvas(scaled, corners, 4, s);
             const bool earth = (Accepted(&CCrazyP::m_eBorders) == kVerticalBorders && (l == 0 || l == nx - 1)) ||
                                (Accepted(&CCrazyP::m_eBorders) == kHorizontalBorders && (t == 0 || t == ny - 1));
             if (!earth) {

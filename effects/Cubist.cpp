@@ -30,14 +30,15 @@ struct Facet {
     int top, bottom;  // the rows it may paint, bottom exclusive
 };
 
-// The facet of the corners (input pixels); draws its centre's numbers.
-Facet MakeFacet(const CDADC* input, const POINT* corners, int n, int s)
+// The facet of the mesh's corners (input pixels); draws its centre's
+// numbers.
+Facet MakeFacet(const CDADC* input, const CJitteredMesh& mesh, const POINT* corners, int n, int s)
 {
     Facet facet{};
     facet.count = n;
     facet.outer = input->GetPixelClamped(corners[0].x, corners[0].y);
     facet.inner = input->GetPixelClamped(corners[1].x, corners[1].y);
-    ScalePoints(facet.corners, corners, static_cast<unsigned>(n), s);
+    mesh.ToCanvas(facet.corners, corners, n, s);
     const POINT* scaled = facet.corners;
     double longest = 0.0;
     for (int a = 0; a < n; ++a)
@@ -114,17 +115,17 @@ bool CCubist::Apply(CFilterArgs* args)
             mesh.Cell(l, t, q);
             const POINT &A = q[0], &B = q[1], &C = q[2], &D = q[3];
             if (RandomBool()) {
-                facets.push_back(MakeFacet(start.input, q, 4, s));
+                facets.push_back(MakeFacet(start.input, mesh, q, 4, s));
             } else if (RandomBool()) {
                 const POINT first[3] = {A, B, D};
                 const POINT second[3] = {B, C, D};
-                facets.push_back(MakeFacet(start.input, first, 3, s));
-                facets.push_back(MakeFacet(start.input, second, 3, s));
+                facets.push_back(MakeFacet(start.input, mesh, first, 3, s));
+                facets.push_back(MakeFacet(start.input, mesh, second, 3, s));
             } else {
                 const POINT first[3] = {A, C, D};
                 const POINT second[3] = {A, B, C};
-                facets.push_back(MakeFacet(start.input, first, 3, s));
-                facets.push_back(MakeFacet(start.input, second, 3, s));
+                facets.push_back(MakeFacet(start.input, mesh, first, 3, s));
+                facets.push_back(MakeFacet(start.input, mesh, second, 3, s));
             }
         }
         SetPercent(start.progress, 5, 10, l * 100 / nx, "Picasso...");

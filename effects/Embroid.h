@@ -14,6 +14,10 @@ public:
     static constexpr const char* kName = "Embroidery";
     static constexpr bool kVectorOutput = true;
 
+    static constexpr const char* kBlackFrame =
+        "the threads run between the tiles' centres, so a margin of the cloth, black at the defaults, shows along "
+        "every edge";
+
     // The dialog's ranges.
     static constexpr int kMinTiles = 50;
     static constexpr int kMaxTiles = 200;

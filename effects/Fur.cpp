@@ -193,6 +193,15 @@ FurHair MakeFurHair(CPsOp* ps, double x, double y, double len, double thick, COL
     ps->SetColor(colour);
     ps->SetLineWidth(thick);
     ps->Arc(&box, &from, &to);
-    // As a pen of the width would draw it (a width below 0 is 0).
-    return FurHair{gdi::NormalizedRect(box), from, to, std::max(TruncToInt(thick), 0), varied};
+    // As a pen of the width would draw it (a width below 0 is 0), moved so
+    // that the hair's rightmost pixel is the one holding x: the canvas's Arc
+    // leaves out the box's right edge, so in the box itself the hair ends a
+    // pixel short, and hairs starting in the canvas's last column never
+    // reached it. Hairs starting left of the canvas stay off it.
+    const int shift = TruncToInt(std::floor(x)) + 1 - box.right;
+    RECT placed = gdi::NormalizedRect(box);
+    placed.left += shift;
+    placed.right += shift;
+    return FurHair{placed, POINT(from.x + shift, from.y), POINT(to.x + shift, to.y), std::max(TruncToInt(thick), 0),
+                   varied};
 }

@@ -25,6 +25,7 @@ struct Painter {
     CDC* dc;
     CPsOp* ps;
     const CDADC* input;
+    const CJitteredMesh* mesh;
     int a;
     double freedom;
 
@@ -58,7 +59,7 @@ struct Painter {
     void Quadrilateral(const POINT q[4]) const
     {
         POINT s[4];
-        ScalePoints(s, q, 4, a);
+        mesh->ToCanvas(s, q, 4, a);
         const COLORREF c0 = input->GetPixelClamped(q[0].x, q[0].y);
         const COLORREF c3 = input->GetPixelClamped(q[3].x, q[3].y);
         Fill(s, 4, c0);
@@ -84,7 +85,7 @@ struct Painter {
     void Triangle(const POINT t[3]) const
     {
         POINT s[3];
-        ScalePoints(s, t, 3, a);
+        mesh->ToCanvas(s, t, 3, a);
         const COLORREF c0 = input->GetPixelClamped(t[0].x, t[0].y);
         const COLORREF c1 = input->GetPixelClamped(t[1].x, t[1].y);
         Fill(s, 3, c0);
@@ -150,7 +151,7 @@ bool CFuturist::Apply(CFilterArgs* args)
     mesh.Build(W, H, nx, ny, j, start.progress, 0, 5, "Thinking....");
     gLogger.Log(2, "AFF,last mesh point index = %d, bAbort=%d\n", mesh.PointCount(), static_cast<int>(bAbort));
 
-    const Painter painter{start.filter->m_pDC, &args->psOp, start.input, start.scale, m_ColFreedom};
+    const Painter painter{start.filter->m_pDC, &args->psOp, start.input, &mesh, start.scale, m_ColFreedom};
     if (!bAbort)
         gLogger.Log(2, "AFF,creating rectangles and triangles...\n");
     for (int i = 0; i < nx && !bAbort; ++i) {

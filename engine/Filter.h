@@ -100,6 +100,8 @@ protected:
 //                   where that is a fixed count (-1: not fixed)
 //   kPlainAtDefaults  why its picture at the defaults is one plain colour on
 //                   purpose (null: its defaults make a picture that shows)
+//   kBlackFrame     why its picture may have a black line along an edge
+//                   that the lines inside do not explain (null: it has none)
 template <class Effect>
 struct EffectFacts {
     static constexpr int SmoothLevel()
@@ -130,6 +132,12 @@ struct EffectFacts {
     {
         if constexpr (requires { Effect::kPlainAtDefaults; })
             return Effect::kPlainAtDefaults;
+        return nullptr;
+    }
+    static constexpr const char* BlackFrame()
+    {
+        if constexpr (requires { Effect::kBlackFrame; })
+            return Effect::kBlackFrame;
         return nullptr;
     }
 };

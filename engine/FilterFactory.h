@@ -21,6 +21,7 @@ struct FilterClassInfo {
     bool bPixelEffect = false;
     int iRandomDraws = -1;
     const char* szPlainAtDefaults = nullptr;
+    const char* szBlackFrame = nullptr;
 };
 
 // Records the class; false (recorded as a registry fault) for a type outside
@@ -51,6 +52,7 @@ struct CFilterRegistrar {
         using Facts = EffectFacts<Effect>;
         RegisterFilterClass({Effect::kType, Effect::kName, Effect::kVectorOutput,
                              []() -> CFilter* { return new Effect; }, Facts::SmoothLevel(), Facts::AutoParams(),
-                             Facts::PixelEffect(), Facts::RandomDraws(), Facts::PlainAtDefaults()});
+                             Facts::PixelEffect(), Facts::RandomDraws(), Facts::PlainAtDefaults(),
+                             Facts::BlackFrame()});
     }
 };

@@ -24,6 +24,8 @@ int MeshCoordinate(int index, int lines, int extent, int jitter)
 bool CJitteredMesh::Build(int width, int height, int cellsAcross, int cellsDown, int jitter, ProgressValue* progress,
                           int lo, int hi, const char* text)
 {
+    m_Width = width;
+    m_Height = height;
     m_Columns = std::max(1, cellsAcross) + 1;
     m_Rows = std::max(1, cellsDown) + 1;
     try {
@@ -57,4 +59,12 @@ void CJitteredMesh::Cell(int i, int j, POINT corners[4]) const
     corners[1] = At(i + 1, j);
     corners[2] = At(i + 1, j + 1);
     corners[3] = At(i, j + 1);
+}
+
+void CJitteredMesh::ToCanvas(POINT* out, const POINT* in, int count, int scale) const
+{
+    for (int k = 0; k < count; ++k) {
+        out[k].x = in[k].x >= m_Width - 1 ? m_Width * scale : in[k].x * scale;
+        out[k].y = in[k].y >= m_Height - 1 ? m_Height * scale : in[k].y * scale;
+    }
 }

@@ -29,8 +29,16 @@ public:
     POINT At(int i, int j) const { return m_Points[static_cast<size_t>(i) * m_Rows + j]; }
     // The cell's corners: (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1).
     void Cell(int i, int j, POINT corners[4]) const;
+    // Mesh points on the canvas of a render at the scale: each coordinate
+    // times the scale, but one on the far edge (width - 1, height - 1) at
+    // the canvas's far edge (width or height times the scale). Fills leave
+    // out their right and bottom edges, so only then do the last cells
+    // cover the canvas's last column and row.
+    void ToCanvas(POINT* out, const POINT* in, int count, int scale) const;
 
 private:
+    int m_Width = 0;
+    int m_Height = 0;
     int m_Columns = 0;
     int m_Rows = 0;
     std::vector<POINT> m_Points;

@@ -8,23 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/EffectTable.h"
-#include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
-#include "imaging/AppServices.h"
 #include "imaging/DADC.h"
-#include "imaging/Progress.h"
-#include "imaging/Utils.h"
-#include "support/BuiltEffects.h"
-#include "support/DxfShapeFiles.h"
-#include "support/PhotoLike.h"
-#include "support/TestSupport.h"
+#include "support/EffectCatalogueSupport.h"
 
 namespace {
 
@@ -68,30 +59,12 @@ PictureFacts FactsOf(const CDADC& canvas)
 // The type's picture at its defaults as the user gets it at the scale.
 PictureFacts RenderAtDefaults(int type, int scale, bool* ok)
 {
-    CFilSpec spec;
-    spec.SetFilter(type, false);
-    spec.SetSeed(kSeed);
-    CDADC input(kPictureSize);
-    PaintPhotoLike(input);
-    CDADC filter(SIZE(kPictureSize.cx * scale, kPictureSize.cy * scale));
     CDADC picture(kPictureSize);
-    spec.SetProgress(nullptr);
-    *ok = spec.SetDCs(&picture, &filter, &input) && spec.Apply() && spec.DoFinalMix();
+    *ok = RenderUsersPicture(SpecOf(type, kSeed, kPictureSize), scale, &picture);
     return FactsOf(picture);
 }
 
-class CatalogueDefaultsPicture : public ::testing::TestWithParam<int> {
-protected:
-    CatalogueDefaultsPicture()
-    {
-        bAbort = 0;
-        if (AppServices().m_csTextureDir.empty())
-            AppServices().m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
-    }
-    ~CatalogueDefaultsPicture() override { bAbort = 0; }
-    MessageRecorder boxes;
-    const ScopedDxfDir shapes{ShippedDxfDir()};
-};
+class CatalogueDefaultsPicture : public EachEffectOnPhotoLike {};
 
 }  // namespace
 

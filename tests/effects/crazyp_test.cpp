@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CCrazyP::kType, 0x78ea43134f303ad9, 0x00e1fa566a2c89c6);
+const bool gPinned = PinReferencePicture(CCrazyP::kType, 0x6acb17aabafc959d, 0xce0c159fc85cb60a);
 
 CCrazyP PlainPaving()
 {

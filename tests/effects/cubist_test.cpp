@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CCubist::kType, 0x7a8620c9cf975d43, 0x15fc8715364525ae);
+const bool gPinned = PinReferencePicture(CCubist::kType, 0x8b966f6ab557dac3, 0x803c37ef12258b5f);
 
 struct ShadedPolygon {
     std::vector<POINT> corners;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CFur::kType, 0x97a01c777aefadf8, 0x9e58a004b0abfc1e);
+const bool gPinned = PinReferencePicture(CFur::kType, 0x67a9be3529f4aa1a, 0x3d4e1ab2d0868e7d);
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);

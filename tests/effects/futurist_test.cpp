@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CFuturist::kType, 0x2ba1ba3a95acc503, 0xcb6570df79a8a778);
+const bool gPinned = PinReferencePicture(CFuturist::kType, 0x2ab2e99452cebd2c, 0xca4b41345a90a80e);
 
 }  // namespace
 
