@@ -192,13 +192,11 @@ bool CKaleido::Apply(CFilterArgs* args)
             return ReportNoTurn();
     }
 
-    // Every kite pasted through a mask of its outline; the polygon's corners
-    // are gathered on the way, in order around the centre.
+    // Every kite pasted through a mask of its outline.
     const PooledCanvas piece(GetDadcPool().GetDADC(size));
     ScopedMaskDC mask(size);
     if (!piece || !mask)
         return false;
-    std::vector<CVec> outline(2 * static_cast<size_t>(pairs));
     // The kite canvas's middle in the frame.
     const CVec middleOfKite(sample.left + sample.Width() / 2.0, h - (sample.top + sample.Height() / 2.0), 0);
     auto turnOf = [pairs](int j) { return static_cast<double>(j) / pairs * kFullTurn; };
@@ -251,12 +249,6 @@ bool CKaleido::Apply(CFilterArgs* args)
             bAbort = 1;
         }
 
-        CVec c = kite.p[2];
-        CVec b = kite.p[1];
-        c.RotateAbout2D(-t, centre);
-        b.RotateAbout2D(-t, centre);
-        outline[2 * j] = CVec(c.x, h - c.y, 0);
-        outline[2 * j + 1] = CVec(b.x, h - b.y, 0);
         if (bAbort)
             break;
         SetPercent(progress, 31, 100, j * 100 / (pairs - 1));
@@ -264,15 +256,26 @@ bool CKaleido::Apply(CFilterArgs* args)
 
     if (m_eKaleidoBord == KALEIDO_RADIATING && !bAbort) {
         // Lines from every border point toward the centre, in the colour of
-        // the polygon's edge just inside where they meet it.
+        // the polygon's edge just inside where they meet it. The polygon is
+        // the one the kites were pasted through, the rim's pixels: where a
+        // tip lies a fraction of a pixel past the top or left edge, its pixel
+        // is pulled inside, so border points beside it lie within the exact
+        // polygon but outside every kite, and would get neither.
+        std::vector<CVec> polygon;
+        polygon.reserve(rim.size());
+        for (const POINT& p : rim)
+            polygon.emplace_back(p.x, p.y, 0);
         CDC* dc = work->m_pDC;
         CPenAndBrush tools(dc);
         const CVec middle(w / 2.0, h / 2.0, 0.0);
         auto radiate = [&](int x, int y) {
             CVec first, second;
             const CVec from(x, y, 0);
-            if (IntersectSegmentWithPolygon(first, second, from, middle, outline.data(),
-                                            static_cast<unsigned>(outline.size())) != 1)
+            // None: the point is inside the polygon (or on it), which the
+            // kites cover. Two: the line passes a corner, which both its
+            // edges report.
+            if (IntersectSegmentWithPolygon(first, second, from, middle, polygon.data(),
+                                            static_cast<unsigned>(polygon.size())) == 0)
                 return;
             const POINT inner(TruncToInt(0.075 * middle.x + 0.925 * first.x),
                               TruncToInt(0.075 * middle.y + 0.925 * first.y));

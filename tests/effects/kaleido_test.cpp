@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool gPinned = PinReferencePicture(CKaleido::kType, 0x95f18c0df7750c8d, 0x7f5ecd04c0d4826b);
+const bool gPinned = PinReferencePicture(CKaleido::kType, 0x3a7b13c0708435b1, 0x2f1c520397d71e6b);
 
 class KaleidoTest : public ::testing::Test {
 protected:
@@ -113,7 +113,8 @@ TEST_F(KaleidoTest, TheKitesCoverEveryPixelWhereTheyMeet)
     // the colour the turns put in the turned canvases' empty corners (pink
     // turning the kite, green turning the mirrored kite back), which the
     // outline took where it reached past the kite's box. The picture has
-    // none of these colours.
+    // none of these colours. Nor do the radiating lines leave black between
+    // the kites and the border.
     const COLORREF notPicture[] = {RGB(0, 0, 0), RGB(255, 154, 155), RGB(55, 155, 55)};
     CDADC large(SIZE(640, 480));
     PaintPhotoLike(large);
@@ -126,9 +127,7 @@ TEST_F(KaleidoTest, TheKitesCoverEveryPixelWhereTheyMeet)
     };
     for (COLORREF colour : notPicture)
         ASSERT_EQ(count(large, colour), 0) << std::hex << colour;
-    SeedRandom(11);
-    for (int draw = 0; draw < 20; ++draw) {
-        kaleido.AutoChooseFilterParams(nullptr, &large.GetSize());
+    auto check = [&] {
         for (int scale : {1, 2}) {
             const AppliedEffect applied(kaleido, large, scale);
             ASSERT_TRUE(applied.ok);
@@ -136,6 +135,28 @@ TEST_F(KaleidoTest, TheKitesCoverEveryPixelWhereTheyMeet)
                 EXPECT_EQ(count(applied.filter, colour), 0)
                     << std::hex << colour << std::dec << "\n" << SettingsText(kaleido) << "at " << scale << "x";
         }
+    };
+    // A tip a fraction of a pixel above the top edge: the border pixels
+    // beside it lay inside the exact polygon, so no radiating line started
+    // there, but outside the kites, whose tip pixel is pulled into row 0.
+    struct Tip {
+        int pairs;
+        double radius, angle;
+        int flip;
+    };
+    for (const Tip& tip : {Tip{7, 30.412305063020721, 145.99078341013825, KALEIDO_NORMAL},
+                           Tip{2, 37.746513260292367, 81.762749107333605, KALEIDO_MISSING_MIRROR}}) {
+        kaleido.m_iNumPairs = tip.pairs;
+        kaleido.m_RadiusPcent = tip.radius;
+        kaleido.m_DegsAngle = tip.angle;
+        kaleido.m_eKaleidoFlip = tip.flip;
+        kaleido.m_eKaleidoBord = KALEIDO_RADIATING;
+        check();
+    }
+    SeedRandom(11);
+    for (int draw = 0; draw < 20; ++draw) {
+        kaleido.AutoChooseFilterParams(nullptr, &large.GetSize());
+        check();
     }
 }
 
