@@ -15,11 +15,11 @@
 // open, so the effect benchmarks are registered only once main runs.
 #include <benchmark/benchmark.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
 #include "SourceDirs.h"
+#include "bench/BenchEffects.h"
 #include "engine/EffectTable.h"
 #include "engine/FilSpec.h"
 #include "engine/FilterFactory.h"
@@ -73,28 +73,14 @@ void ApplyEffect(benchmark::State& state, int type, int scale)
     GetDadcPool().ReleaseDADC(filter);
 }
 
-std::string BenchmarkName(const char* effectName, int scale)
-{
-    std::string name = "Effect/";
-    for (const char* c = effectName; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name + "/" + std::to_string(scale) + "x";
-}
-
 void RegisterEffectBenchmarks()
 {
-    for (int row = 0; row < kNumEffects; ++row) {
-        const EffectTableRow& entry = EffectTable[row];
-        if (!IsFilterClassRegistered(entry.iType))
-            continue;
-        for (int scale : {1, 2}) {
-            const int type = entry.iType;
-            benchmark::RegisterBenchmark(BenchmarkName(entry.szName, scale).c_str(),
+    ForEachBuiltEffect([](int type, const std::string& name) {
+        for (int scale : {1, 2})
+            benchmark::RegisterBenchmark(("Effect/" + name + "/" + std::to_string(scale) + "x").c_str(),
                                          [type, scale](benchmark::State& state) { ApplyEffect(state, type, scale); })
                 ->Unit(benchmark::kMillisecond);
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -102,6 +88,8 @@ void RegisterEffectBenchmarks()
 // effects_spread_bench.cpp: every effect's slowest of 20 random settings,
 // and 12-megapixel photos.
 void RegisterEffectSpreadBenchmarks();
+// stop_bench.cpp: every effect's slowest return from a stop.
+void RegisterStopLatencyBenchmarks();
 
 int main(int argc, char** argv)
 {
@@ -116,6 +104,7 @@ int main(int argc, char** argv)
         SetBandThreadCount(std::atoi(threads));
     RegisterEffectBenchmarks();
     RegisterEffectSpreadBenchmarks();
+    RegisterStopLatencyBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cctype>
 #include <string>
 
+#include "bench/BenchEffects.h"
 #include "effects/Blur.h"
 #include "effects/Braque.h"
 #include "effects/CapPhoto.h"
@@ -51,15 +51,6 @@ const CDADC& PhotoOfSize(SIZE size)
         painted = true;
     }
     return size.cx == 1000 ? megapixel : twelve;
-}
-
-std::string Alnum(const char* name)
-{
-    std::string out;
-    for (const char* c = name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            out += *c;
-    return out;
 }
 
 // Renders the filter spec on a copy of the photo of that size at 2x, with the
@@ -153,17 +144,13 @@ void TwelveMegapixels(benchmark::State& state, int type)
 
 void RegisterSpreadBenchmarks()
 {
-    for (int row = 0; row < kNumEffects; ++row) {
-        const EffectTableRow& entry = EffectTable[row];
-        if (!IsFilterClassRegistered(entry.iType))
-            continue;
-        const int type = entry.iType;
-        benchmark::RegisterBenchmark(("EffectWorst/" + Alnum(entry.szName) + "/2x").c_str(),
+    ForEachBuiltEffect([](int type, const std::string& name) {
+        benchmark::RegisterBenchmark(("EffectWorst/" + name + "/2x").c_str(),
                                      [type](benchmark::State& state) { WorstOfRandomSettings(state, type); })
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    }
+    });
     for (int type : {CBlur::kType, CSepia::kType, CMotionBlur::kType, CNegative::kType, CEmboss::kType, CBraque::kType,
                      CCubist::kType, CCapPhoto::kType}) {
         benchmark::RegisterBenchmark(("Photo12MP/" + Alnum(GetFilterNameFromType(type)) + "/2x").c_str(),

@@ -1,20 +1,21 @@
-// StopLatency/<Name>/4MP/2x: how long an effect takes to return once the
-// stop (Esc) is raised from another thread, rendering a 2310 x 1732
-// photo-like picture at 2x at its defaults with seed 4242, as the worker
-// does. The stop lands at a tenth, three tenths ... nine tenths of a whole
-// render's time; the time reported is the slowest return of the five
-// (manual time), and the counter mean_ms the mean. Every effect should
-// return within about 100 ms.
+// StopLatency/<Name>/4MP/2x: every effect the factory builds, how long it
+// takes to return once the stop (Esc) is raised from another thread,
+// rendering a 2000 x 2000 photo-like picture at 2x at its defaults with
+// seed 4242, as the worker does. The stop lands 40 ms in, and at a tenth,
+// two tenths ... nine tenths of a whole render's time; the time reported
+// is the slowest return of those (manual time), the counter mean_ms the
+// mean, worst_at_ms when the slowest stop came and render_ms a whole
+// render. Every effect should return within about 100 ms. A pass of every
+// effect takes minutes: pick some with --benchmark_filter=StopLatency/Name.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
-#include "effects/Braque.h"
-#include "effects/CapPhoto.h"
-#include "effects/StarFlash.h"
+#include "bench/BenchEffects.h"
 #include "engine/FilSpec.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
@@ -25,9 +26,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr SIZE kFourMegapixels(2310, 1732);
+constexpr SIZE kFourMegapixels(2000, 2000);
 constexpr int kScale = 2;
-constexpr double kStopMoments[] = {0.1, 0.3, 0.5, 0.7, 0.9};
+constexpr auto kEarlyStop = std::chrono::milliseconds(40);
+constexpr double kStopMoments[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
 
 struct StoppedRender {
     bool stopped = false;       // the stop came before the render returned
@@ -86,35 +88,47 @@ void StopLatency(benchmark::State& state, int type)
         state.SkipWithError("no filter canvas from the pool");
         return;
     }
+    // The first render may load files and fill the pools: the second is timed.
+    Render(input, drawing, filter, type, nullptr);
     const Clock::duration whole = Render(input, drawing, filter, type, nullptr).time;
+    std::vector<Clock::duration> stops{kEarlyStop};
+    for (const double moment : kStopMoments)
+        stops.push_back(std::chrono::duration_cast<Clock::duration>(whole * moment));
     for (auto _ : state) {
-        double worst = 0, sum = 0;
-        int stops = 0;
-        for (const double moment : kStopMoments) {
-            const auto after = std::chrono::duration_cast<Clock::duration>(whole * moment);
+        double worst = 0, worstAt = 0, sum = 0;
+        int stopped = 0;
+        for (const Clock::duration& after : stops) {
             const StoppedRender render = Render(input, drawing, filter, type, &after);
             if (!render.stopped)
                 continue;
             const double seconds = std::chrono::duration<double>(render.latency).count();
-            worst = std::max(worst, seconds);
+            if (seconds > worst) {
+                worst = seconds;
+                worstAt = std::chrono::duration<double, std::milli>(after).count();
+            }
             sum += seconds;
-            ++stops;
+            ++stopped;
         }
         state.SetIterationTime(worst);
-        state.counters["mean_ms"] = stops ? 1000 * sum / stops : 0;
+        state.counters["mean_ms"] = stopped ? 1000 * sum / stopped : 0;
+        state.counters["worst_at_ms"] = worstAt;
         state.counters["render_ms"] = std::chrono::duration<double, std::milli>(whole).count();
     }
     GetDadcPool().ReleaseDADC(filter);
 }
 
+void RegisterStopBenchmarks()
+{
+    ForEachBuiltEffect([](int type, const std::string& name) {
+        benchmark::RegisterBenchmark(("StopLatency/" + name + "/4MP/2x").c_str(),
+                                     [type](benchmark::State& state) { StopLatency(state, type); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    });
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(StopLatency, CaptionedPhoto/4MP/2x, CCapPhoto::kType)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StopLatency, StarFlash/4MP/2x, CStarFlash::kType)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StopLatency, Braque/4MP/2x, CBraque::kType)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// Called from the benchmark program's main once every effect has registered.
+void RegisterStopLatencyBenchmarks() { RegisterStopBenchmarks(); }

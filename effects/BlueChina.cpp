@@ -114,14 +114,14 @@ bool CBlueChina::Apply(CFilterArgs* args)
         FillBandPattern(band, pattern.get(), &size, s);
         if (bAbort)
             break;
-        if (!TransparentBlit(filter, pattern.get(), mask.get())) {
+        if (!TransparentBlit(filter, pattern.get(), mask.get()) && !bAbort) {
             gLogger.Log(1, "Transparent Blit in Blue China failed");
             bAbort = 1;
         }
         SetPercent(progress, 15, 90, band * 100 / 3);
     }
     SetPercent(progress, 90, 95, 100, "Delicacy....");
-    if (m_eFrameGeom != FRAME_NONE) {
+    if (m_eFrameGeom != FRAME_NONE && !bAbort) {
         SetPercent(progress, 95, 98, 100, "Framing....");
         DrawHatchedFrame(filter, pattern.get(), mask.get(), s);
     }
@@ -162,7 +162,7 @@ void CBlueChina::DrawHatchedFrame(CDADC* filter, CDADC* pattern, CDC* mask, int 
         break;
     }
     SetStatusText("Transing....");
-    if (!TransparentBlit(filter, pattern, mask)) {
+    if (!TransparentBlit(filter, pattern, mask) && !bAbort) {
         gLogger.Log(1, "Transparent Blit in Blue China failed");
         bAbort = 1;
     }

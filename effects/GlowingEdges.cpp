@@ -77,10 +77,11 @@ bool CGlowingEdges::Apply(CFilterArgs* args)
     map.Reset();
     if (!bAbort) {
         SetStatusText("...alpha and omega...");
-        DoAlphaTransparentBlitAtOrigin(base.get(), colour.get(), mask.get(), start.progress, 20, 100);
+        if (DoAlphaTransparentBlitAtOrigin(base.get(), colour.get(), mask.get(), start.progress, 20, 100)) {
+            const SIZE canvas = start.filter->GetSize();
+            start.filter->m_pDC->StretchBlt(0, 0, canvas.cx, canvas.cy, base->m_pDC, 0, 0, size.cx, size.cy, SRCCOPY);
+        }
     }
-    const SIZE canvas = start.filter->GetSize();
-    start.filter->m_pDC->StretchBlt(0, 0, canvas.cx, canvas.cy, base->m_pDC, 0, 0, size.cx, size.cy, SRCCOPY);
     base.Reset();
     mask.Reset();
     colour.Reset();

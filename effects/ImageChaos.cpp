@@ -172,7 +172,8 @@ bool CImageChaos::Apply(CFilterArgs* args)
         DrawSubBlock(dest, &block, start.input->m_pDC, s);
         SetPercent(start.progress, 5, 100, i * 100 / n);
     }
-    MirrorToThreeQuarters(dest, &filterSize, s);
+    if (!bAbort)
+        MirrorToThreeQuarters(dest, &filterSize, s);
     SetPercent(start.progress, 5, 100, 101, "");
     return !bAbort;
 }

@@ -115,6 +115,8 @@ bool CIndigo::Apply(CFilterArgs* args)
     SetPercent(progress, 5, 70, 0, "real vegetable dye...");
     filter.m_pDC->FillSolidRect(0, 0, canvasSize.cx, canvasSize.cy, m_colBkg);
     SetMaskForRange(mask.get(), 0, bkgLevel, field.get(), &start.size, scale);
+    if (bAbort)
+        return false;
     {
         const PooledCanvas scratch(GetDadcPool().GetDADC(canvasSize));
         if (!scratch)
@@ -136,12 +138,16 @@ bool CIndigo::Apply(CFilterArgs* args)
         }
         TransparentBlit(&filter, scratch.get(), mask.get());
     }
+    if (bAbort)
+        return false;
 
     // The contour zone, laid over the pattern from ten levels below its end;
     // a level under 10 starts it at 0 rather than at a wrapped bound.
     SetPercent(progress, 70, 80, 90, "dyed genuine indigo blue...");
     SetMaskForRange(mask.get(), static_cast<unsigned>(std::max(0, bkgLevel - 10)), 255, field.get(), &start.size,
                     scale);
+    if (bAbort)
+        return false;
     {
         const PooledCanvas scratch(GetDadcPool().GetDADC(canvasSize));
         if (!scratch)

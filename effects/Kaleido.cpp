@@ -133,6 +133,9 @@ bool CKaleido::MirrorWedge(CDADC* kite, const POINT* points)
     const std::unique_ptr<CDADC> turned(RotateDADCWithPoints(kite, RadToDeg(phi), kTurnFill, moved, 4));
     if (!turned)
         return false;
+    // Stopped: the kite stays as it was, and the caller ends at the stop.
+    if (bAbort)
+        return true;
     // The edge A-C now lies along row a: the rows below it go above it.
     const int a = (moved[0].y + moved[1].y + moved[2].y + moved[3].y) / 4;
     const size_t rowBytes = 3 * static_cast<size_t>(turned->Width());
@@ -191,6 +194,8 @@ bool CKaleido::Apply(CFilterArgs* args)
         if (!MirrorWedge(kiteCanvas.get(), points))
             return ReportNoTurn();
     }
+    if (bAbort)
+        return false;
 
     // Every kite pasted through a mask of its outline.
     const PooledCanvas piece(GetDadcPool().GetDADC(size));
@@ -212,7 +217,7 @@ bool CKaleido::Apply(CFilterArgs* args)
             rim[2 * j + i] = FramePixel(corner, h);
         }
     }
-    for (int j = 0; j < pairs; ++j) {
+    for (int j = 0; j < pairs && !bAbort; ++j) {
         const double t = turnOf(j);
         CVec apex = kite.p[0];
         apex.RotateAbout2D(t, centre);
@@ -244,7 +249,7 @@ bool CKaleido::Apply(CFilterArgs* args)
         mask->Polygon(corners, 4);
         mask->SelectObject(oldPen);
         mask->SelectObject(oldBrush);
-        if (!TransparentBlit(work.get(), piece.get(), mask.get())) {
+        if (!TransparentBlit(work.get(), piece.get(), mask.get()) && !bAbort) {
             gLogger.Log(1, "CKaleido: the kite could not be pasted");
             bAbort = 1;
         }
@@ -294,6 +299,8 @@ bool CKaleido::Apply(CFilterArgs* args)
             radiate(w, y);
         }
     }
+    if (bAbort)
+        return false;
     SetPercent(progress, 5, 100, 101, "");
     start.filter->m_pDC->StretchBlt(0, 0, start.filter->Width(), start.filter->Height(), work->m_pDC, 0, 0, w, h,
                                     SRCCOPY);

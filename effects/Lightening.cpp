@@ -6,10 +6,12 @@
 #include "engine/ApplyStart.h"
 #include "engine/EffectSettings.h"
 #include "engine/FilterFactory.h"
+#include "engine/Pooled.h"
 #include "engine/helpers/Backgrounds.h"
 #include "engine/helpers/Points.h"
 #include "imaging/Bkg.h"
 #include "imaging/DADC.h"
+#include "imaging/DadcPool.h"
 #include "imaging/ParamIO.h"
 #include "imaging/Random.h"
 #include "imaging/Utils.h"
@@ -142,6 +144,8 @@ void CLightening::DrawBolt(CDADC* glow, const std::vector<CVecPair>& bolt, int w
     CDC* dc = glow->m_pDC;
     const int oldRop = dc->SetROP2(R2_MERGEPEN);
     for (const CVecPair& segment : bolt) {
+        if (bAbort)
+            break;
         const POINT a(TruncToInt(segment.m_P1.x), TruncToInt(segment.m_P1.y));
         const POINT b(TruncToInt(segment.m_P2.x), TruncToInt(segment.m_P2.y));
         for (int w = w0; w >= 1; w -= 2) {
@@ -172,8 +176,10 @@ bool CLightening::Apply(CFilterArgs* args)
     const SIZE size = start.filter->GetSize();
     const double L = PercentOfDiagonal(Accepted(&CLightening::m_LengthPcent), size);
     const int w0 = PercentOfDiagonalInt(Accepted(&CLightening::m_WidthPcent), size) | 1;
-    CDADC glow(size);
-    if (!IsUsableCanvas(&glow))
+    // A pooled canvas: a fresh one this large is slow to come by and cannot
+    // be stopped while it is cleared.
+    const PooledCanvas glow(GetDadcPool().GetDADC(size));
+    if (!glow)
         return false;
     RECT box{0, 0, 0, 0};
     const int n = Accepted(&CLightening::m_iNumSources);
@@ -184,7 +190,7 @@ bool CLightening::Apply(CFilterArgs* args)
         const CVec D = m_EffSrc.GetDirection(t) * L;
         bolt.clear();
         BuildBolt(bolt, P, D, 0);
-        DrawBolt(&glow, bolt, w0, start.scale, &box);
+        DrawBolt(glow.get(), bolt, w0, start.scale, &box);
         // The text the bolt once carried came scrambled from the program's
         // own bytes; no text is written.
         SetPercent(start.progress, 0, 50, i * 100 / n, "...crackling...");
@@ -200,7 +206,7 @@ bool CLightening::Apply(CFilterArgs* args)
         const BYTE green = GetGValue(m_Color);
         const BYTE blue = GetBValue(m_Color);
         for (int y = box.top; y <= box.bottom && !bAbort; ++y) {
-            const BYTE* g = glow.Row(y) + 3 * box.left;
+            const BYTE* g = glow->Row(y) + 3 * box.left;
             BYTE* p = start.filter->Row(y) + 3 * box.left;
             for (int x = box.left; x <= box.right; ++x, g += 3, p += 3) {
                 if (g[1] == 0)

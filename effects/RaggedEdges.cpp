@@ -54,7 +54,7 @@ void CRaggedEdges::DrawJaggedSide(const CVec& a, const CVec& b, CDC* mask, doubl
 void CRaggedEdges::DrawHairySide(const CVec& a, const CVec& b, CDC* mask, double w) const
 {
     const int hairs = Accepted(&CRaggedEdges::m_iHairyness);
-    for (int k = 0; k <= hairs; ++k) {
+    for (int k = 0; k <= hairs && !bAbort; ++k) {
         CVec p = a + (b - a) * RandomReal(0.0, 1.0);
         if (RandomBool()) {
             const double dy = RandomReal(-w, w);
@@ -123,7 +123,7 @@ bool CRaggedEdges::Apply(CFilterArgs* args)
     DrawEdgeMask(mask.get(), size, w, start.scale);
     SetPercent(progress, 0, 60, 100, "Rugged...");
     SetPercent(progress, 0, 90, 100, "Rugged...");
-    if (!TransparentBlit(start.filter, design.get(), mask.get())) {
+    if (!TransparentBlit(start.filter, design.get(), mask.get()) && !bAbort) {
         gLogger.Log(1, "Transparent Blit in Ragged Edges failed");
         bAbort = 1;
     }

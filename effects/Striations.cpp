@@ -49,7 +49,7 @@ bool CStriations::Apply(CFilterArgs* args)
     }
     DrawStriations(mask.get(), canvas, PercentOfDiagonal(Accepted(&CStriations::m_LengthPcent), canvas), s);
     if (!TransparentBlit(start.filter, design.get(), mask.get()))
-        bAbort = 1;  // the blit has said why
+        bAbort = 1;  // the blit has said why, or was stopped
     SetPercent(start.progress, 0, 100, 101, "");
     return !bAbort;
 }
@@ -63,7 +63,7 @@ void CStriations::DrawStriations(CDC* mask, SIZE canvas, double L, int s) const
     CPen* old = mask->SelectObject(&pen);
     const double a0 = DegToRad(Accepted(&CStriations::m_DegsAngle));
     const int numLines = std::clamp(m_iNumLines, 0, kMaxLines);
-    for (int i = 0; i < numLines; ++i) {
+    for (int i = 0; i < numLines && !bAbort; ++i) {
         const double y = RandomReal(0.0, H - 1);
         const double x = RandomReal(0.0, W - 1);
         const double da = RandomReal(-kHalfTurn, kHalfTurn) * Accepted(&CStriations::m_AngleVar);

@@ -59,9 +59,12 @@ public:
     bool ReadCacheFile(const char* path);
 
     // Tone operations, in place, through a 256-entry table.
-    // Factors at or below a small positive minimum are raised to it.
+    // Factors at or below a small positive minimum are raised to it. They
+    // serve the picture wizard, outside a render, and run to their end.
     void ApplyBrightness(double factor);
     void ApplyContrast(double factor);
+    // The passes below serve renders: a raised bAbort ends them before
+    // their next row, the canvas partly done (the caller sees the stop).
     // Grey through a window lo = centre - halfWidth .. hi = centre + halfWidth
     // (each within 0..255): 0 below, 255 above, linear between; when lo and
     // hi meet, a step: 0 below lo, 255 from lo on.

@@ -28,14 +28,15 @@ BYTE ToByte(double v) { return static_cast<BYTE>(std::clamp(TruncToInt(v), 0, 25
 inline int Grey(const BYTE* p) { return (p[2] + 2 * p[1] + p[0]) >> 2; }
 
 // op(pixel) on every pixel, in bands on the band pool: op must keep no
-// state from one pixel to the next.
+// state from one pixel to the next. The rule says whether a stop ends each
+// band at its next row.
 template <typename PixelOp>
-void ForEachPixel(CDADC& canvas, PixelOp op)
+void ForEachPixel(CDADC& canvas, StopRule rule, PixelOp op)
 {
     if (!canvas.IsValid())
         return;
     RunInBands(canvas.Height(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
+        for (int y = first; y < end && !StopRaised(rule); ++y) {
             BYTE* p = canvas.Row(y);
             for (int x = 0; x < canvas.Width(); ++x, p += 3)
                 op(p);
@@ -43,18 +44,18 @@ void ForEachPixel(CDADC& canvas, PixelOp op)
     });
 }
 
-void ApplyTable(CDADC& canvas, const ToneTable& table)
+void ApplyTable(CDADC& canvas, const ToneTable& table, StopRule rule)
 {
-    ForEachPixel(canvas, [&](BYTE* p) {
+    ForEachPixel(canvas, rule, [&](BYTE* p) {
         p[0] = table[p[0]];
         p[1] = table[p[1]];
         p[2] = table[p[2]];
     });
 }
 
-void ApplyGreyTable(CDADC& canvas, const ToneTable& table)
+void ApplyGreyTable(CDADC& canvas, const ToneTable& table, StopRule rule)
 {
-    ForEachPixel(canvas, [&](BYTE* p) { p[0] = p[1] = p[2] = table[static_cast<size_t>(Grey(p))]; });
+    ForEachPixel(canvas, rule, [&](BYTE* p) { p[0] = p[1] = p[2] = table[static_cast<size_t>(Grey(p))]; });
 }
 
 // Turns the source into the target (sized by RotatedCanvasSize), the
@@ -82,7 +83,7 @@ void CDADC::ApplyBrightness(double factor)
     ToneTable table;
     for (int i = 0; i < 256; ++i)
         table[static_cast<size_t>(i)] = ToByte(256.0 * std::pow(i / 256.0, exponent));
-    ApplyTable(*this, table);
+    ApplyTable(*this, table, StopRule::RunToEnd);
 }
 
 void CDADC::ApplyContrast(double factor)
@@ -93,7 +94,7 @@ void CDADC::ApplyContrast(double factor)
         table[static_cast<size_t>(i)] = ToByte(127.0 * std::pow(i / 127.0, exponent));
     for (int i = 128; i < 256; ++i)
         table[static_cast<size_t>(i)] = static_cast<BYTE>(255 - table[static_cast<size_t>(255 - i)]);
-    ApplyTable(*this, table);
+    ApplyTable(*this, table, StopRule::RunToEnd);
 }
 
 void CDADC::ApplyLevelsWindow(int centre, int halfWidth)
@@ -112,12 +113,12 @@ void CDADC::ApplyLevelsWindow(int centre, int halfWidth)
             v = static_cast<unsigned>(i - lo) * 255u / static_cast<unsigned>(hi - lo);
         table[static_cast<size_t>(i)] = static_cast<BYTE>(v);
     }
-    ApplyGreyTable(*this, table);
+    ApplyGreyTable(*this, table, StopRule::EndOnStop);
 }
 
 void CDADC::MakeGray()
 {
-    ForEachPixel(*this, [](BYTE* p) { p[0] = p[1] = p[2] = static_cast<BYTE>(Grey(p)); });
+    ForEachPixel(*this, StopRule::EndOnStop, [](BYTE* p) { p[0] = p[1] = p[2] = static_cast<BYTE>(Grey(p)); });
 }
 
 CRowTint::CRowTint(COLORREF colour, double mix) : m_Table(3 * 256 * 256)
@@ -162,7 +163,7 @@ void CDADC::Tint(const COLORREF* colour, double mix)
         return;
     const CRowTint tint(*colour, mix);
     RunInBands(Height(), [&](int first, int end) {
-        for (int y = first; y < end; ++y)
+        for (int y = first; y < end && !bAbort; ++y)
             tint.Apply(Row(y), Width());
     });
 }
@@ -178,7 +179,7 @@ void CDADC::MergeTransparencies(const CDADC* a, const CDADC* b)
         return;
     }
     RunInBands(m_Size.cy, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
+        for (int y = first; y < end && !bAbort; ++y) {
             BYTE* p = Row(y);
             const BYTE* pa = a->Row(y);
             const BYTE* pb = b ? b->Row(y) : nullptr;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "imaging/Progress.h"
 #include "imaging/VicImage.h"
 
 struct VicInfo {
@@ -70,6 +71,8 @@ int ResampleImage(const DibSurface& source, const DibSurface& target);
 // render's own pass ends early; a pass for the user interface (thumbnails,
 // zoom, saving) runs to its end, as the stop it would see is the worker's.
 enum class StopRule { RunToEnd, EndOnStop };
+// Whether the rule ends the pass now.
+inline bool StopRaised(StopRule rule) { return rule == StopRule::EndOnStop && bAbort; }
 
 // ResampleImage of the source enlarged `repeat` times by repeating each
 // pixel in a repeat x repeat block, without making that copy: the same

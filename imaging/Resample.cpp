@@ -151,8 +151,6 @@ private:
     std::unique_ptr<BYTE[]> m_Bytes;
 };
 
-bool StopRaised(StopRule rule) { return rule == StopRule::EndOnStop && bAbort; }
-
 // Across first, then down, in integer sums (ToByte between the two), a
 // band of target rows at a time.
 int Resample(const DibSurface& source, int repeat, const DibSurface& target, StopRule rule)

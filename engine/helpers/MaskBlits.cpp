@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/helpers/ForceField.h"
 #include "engine/helpers/PixelRows.h"
@@ -32,11 +33,14 @@ void ForVisibleSpans(const CDADC* canvas, int y, int x0, int x1, Write&& write)
 // What the three blits of TransparentBlit come to, straight in memory: the
 // source's pixels where the monochrome mask is black, within the
 // destination's clip; beyond the mask the destination stays.
-void CopyWhereMaskIsBlack(CDADC* dest, const CDADC* source, const DibSurface& mask)
+// A raised stop ends it after the current row: false.
+bool CopyWhereMaskIsBlack(CDADC* dest, const CDADC* source, const DibSurface& mask)
 {
     const int width = std::min(dest->Width(), mask.width);
     const int height = std::min(dest->Height(), mask.height);
     for (int y = 0; y < height; ++y) {
+        if (bAbort)
+            return false;
         const BYTE* bits = mask.Row(y);
         const BYTE* in = source->Row(y);
         BYTE* out = dest->Row(y);
@@ -54,13 +58,15 @@ void CopyWhereMaskIsBlack(CDADC* dest, const CDADC* source, const DibSurface& ma
             }
         });
     }
+    return true;
 }
 
 // ---- Soft masks
 
 // Paints the soft mask of two colours. The ramps act on each channel alone,
 // so every channel is the grey mask of its own two ends: one CSoftMask per
-// distinct pair of channel values (one for grey ends).
+// distinct pair of channel values (one for grey ends). A raised stop ends
+// the painting before its next row.
 template <class MakeMask>
 void PaintSoftMask(CDADC* canvas, COLORREF first, COLORREF second, MakeMask&& make)
 {
@@ -90,7 +96,7 @@ void PaintSoftMask(CDADC* canvas, COLORREF first, COLORREF second, MakeMask&& ma
     const BYTE* channel[3];
     for (int c = 0; c < 3; ++c)
         channel[c] = greys.data() + maskOf[c] * width;
-    for (int y = 0; y < canvas->Height(); ++y) {
+    for (int y = 0; y < canvas->Height() && !bAbort; ++y) {
         for (size_t k = 0; k < masks.size(); ++k)
             masks[k].GetRow(y, greys.data() + k * width);
         for (int x = 0; x < width; ++x) {
@@ -164,22 +170,20 @@ void ForEachRun(const BYTE* values, int n, Paint&& paint)
 // ---------------------------------------------------------------------------
 // Alpha blending
 
-void DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* transparency, int x, int y,
+bool DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* transparency, int x, int y,
                             ProgressValue* progress, int lo, int hi)
 {
     if (!IsUsableCanvas(dest) || !IsUsableCanvas(source) || !IsUsableCanvas(transparency)) {
         gLogger.Log(1, "DoAlphaTransparentBlit with bad pointers\n");
-        return;
+        return false;
     }
     const int width = source->Width();
     const int height = source->Height();
     if (transparency->Width() != width || transparency->Height() != height) {
         gLogger.Log(1, "DoAlphaTransparentBlit size mismatch:\nsource=%d %d, trans = %d %d", width, height,
                     transparency->Width(), transparency->Height());
-        return;
+        return false;
     }
-    if (bAbort)
-        return;
     // The source rows and columns that land inside the destination.
     const long long x0 = x;
     const long long y0 = y;
@@ -189,6 +193,8 @@ void DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* trans
     const int bottom = static_cast<int>(std::clamp<long long>(dest->Height() - y0, top, height));
     std::vector<BYTE> alpha(static_cast<size_t>(width));
     for (int r = top; r < bottom; ++r) {
+        if (bAbort)
+            return false;
         const BYTE* t = transparency->Row(r);
         for (int i = left; i < right; ++i)
             alpha[i] = t[3 * i + 2];
@@ -201,12 +207,13 @@ void DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* trans
         });
         SetPercent(progress, lo, hi, r * 100 / height);
     }
+    return !bAbort;
 }
 
-void DoAlphaTransparentBlitAtOrigin(CDADC* dest, const CDADC* source, const CDADC* transparency,
+bool DoAlphaTransparentBlitAtOrigin(CDADC* dest, const CDADC* source, const CDADC* transparency,
                                     ProgressValue* progress, int lo, int hi)
 {
-    DoAlphaTransparentBlit(dest, source, transparency, 0, 0, progress, lo, hi);
+    return DoAlphaTransparentBlit(dest, source, transparency, 0, 0, progress, lo, hi);
 }
 
 // ---------------------------------------------------------------------------
@@ -375,15 +382,16 @@ bool TransparentBlit(CDADC* dest, const CDADC* source, CDC* mask)
     CDC* dc = dest->m_pDC;
     dc->SetBkColor(kWhiteColour);
     dc->SetTextColor(kBlackColour);
-    if (mask->GetSurface().format == PixelFormat::Mono8) {
-        CopyWhereMaskIsBlack(dest, source, mask->GetSurface());
-        return true;
-    }
+    if (mask->GetSurface().format == PixelFormat::Mono8)
+        return CopyWhereMaskIsBlack(dest, source, mask->GetSurface());
     const int width = dest->Width();
     const int height = dest->Height();
-    dc->BitBlt(0, 0, width, height, source->m_pDC, 0, 0, SRCINVERT);
-    dc->BitBlt(0, 0, width, height, mask, 0, 0, SRCAND);
-    dc->BitBlt(0, 0, width, height, source->m_pDC, 0, 0, SRCINVERT);
+    for (const auto& [from, rop] : {std::pair<CDC*, DWORD>{source->m_pDC, SRCINVERT}, {mask, SRCAND},
+                                    {source->m_pDC, SRCINVERT}}) {
+        if (bAbort)
+            return false;
+        dc->BitBlt(0, 0, width, height, from, 0, 0, rop);
+    }
     return true;
 }
 

@@ -28,12 +28,13 @@ class CDC;
 // (integer quotients of each product). Parts outside the destination or
 // its clip are left out. Progress lo..hi by source rows. A null canvas or
 // a transparency of another size than the source is reported at level 1
-// and nothing is drawn; nothing is drawn either when bAbort is raised
-// before the blend starts (once started it is finished, so no picture is
-// ever half blended).
-void DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* transparency, int x, int y,
+// and nothing is drawn (false). A raised bAbort ends the blend before its
+// next row and gives false without a message: the destination is then
+// partly blended, and the render that stopped is abandoned, never shown.
+// True when every row is blended.
+bool DoAlphaTransparentBlit(CDADC* dest, const CDADC* source, const CDADC* transparency, int x, int y,
                             ProgressValue* progress, int lo, int hi);
-void DoAlphaTransparentBlitAtOrigin(CDADC* dest, const CDADC* source, const CDADC* transparency,
+bool DoAlphaTransparentBlitAtOrigin(CDADC* dest, const CDADC* source, const CDADC* transparency,
                                     ProgressValue* progress, int lo, int hi);
 
 // ---- Soft-edged masks (see SoftMask.h for the edge)
@@ -41,7 +42,8 @@ void DoAlphaTransparentBlitAtOrigin(CDADC* dest, const CDADC* source, const CDAD
 // Each paints the whole canvas (within its clip). The colours are ramped
 // per channel, so grey ends give grey masks. Softness is in percent of the
 // canvas side (splits) or of the shape's size; 0 or less gives a hard edge.
-// A null canvas or shape draws nothing.
+// A null canvas or shape draws nothing. A raised bAbort ends the painting
+// before its next row (the caller sees the stop in bAbort).
 
 // Rows above percent * height / 100 in top, the rest in bottom.
 void DrawSoftTopBottom(CDADC* canvas, int percent, COLORREF top, COLORREF bottom, double softness);
@@ -84,7 +86,10 @@ void SetMaskForRange(CDC* mask, unsigned low, unsigned high, const BYTE* field, 
 // white (three blits: source XOR, mask AND, source XOR; the dest's context
 // is left with a white background and black text colour). Dest and source
 // must be of one size; a missing or unusable argument or a size mismatch
-// is reported at level 1 and gives false with dest unchanged.
+// is reported at level 1 and gives false with dest unchanged. A raised
+// bAbort ends the copy before its next row (or blit) and gives false
+// without a message, dest partly copied: callers report a failure only
+// when bAbort is down.
 bool TransparentBlit(CDADC* dest, const CDADC* source, CDC* mask);
 // The same with the source rectangle stretched onto the destination
 // rectangle; the mask is read at the destination's size from its (0, 0).

@@ -76,6 +76,8 @@ void CPrimitiveLinerFunc::Draw(CDC* dc, CPsOp* /*ps*/, const std::vector<CConnex
         pen.CreatePen(PS_SOLID, scale * (m_iPasses - r), ScaleColor(m_Colour, (r + 1.0) / m_iPasses));
         dc->SelectObject(&pen);
         for (const CConnex& link : links) {
+            if (bAbort)
+                return;
             if (!IsValidLink(link, nodes))
                 continue;
             dc->MoveTo(Scaled(nodes[static_cast<size_t>(link.m_iNode1)], scale));

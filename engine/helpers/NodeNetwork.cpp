@@ -216,7 +216,7 @@ void CNodeNetwork::Draw(CDC* dc, CPsOp* ps, int scale) const
         return;
     m_pNoder->BeginDraw(dc);
     const int nodes = static_cast<int>(m_Nodes.size());
-    for (int i = 0; i < nodes; ++i) {
+    for (int i = 0; i < nodes && !bAbort; ++i) {
         m_pNoder->Draw(dc, ps, m_Nodes[static_cast<size_t>(i)]);
         SetPercent(m_pProgress, 90, 100, i * 100 / nodes, m_szStatus[1]);
     }

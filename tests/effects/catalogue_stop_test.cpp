@@ -15,9 +15,12 @@
 #include "imaging/AppServices.h"
 #include "imaging/DADC.h"
 #include "imaging/DadcPool.h"
+#include "imaging/Logger.h"
 #include "imaging/Progress.h"
 #include "imaging/Random.h"
+#include "imaging/Utils.h"
 #include "support/BuiltEffects.h"
+#include "support/DxfShapeFiles.h"
 #include "support/PhotoLike.h"
 #include "support/TestSupport.h"
 
@@ -34,18 +37,21 @@ const SIZE kPictureSize(40, 30);
 constexpr double kStopMoments[] = {0.0, 0.1, 0.3, 0.6, 0.9};
 constexpr auto kLongEnough = std::chrono::milliseconds(4);
 constexpr int kLargestSide = 320;
-// The status reports at which a stop is raised: the first few, and the last.
-constexpr int kStoppedReports = 4;
+// The status reports at which a stop is raised: every one of the first 64,
+// and the last.
+constexpr int kStoppedReports = 64;
 
 // The services of the application, counting the status reports; at the
 // chosen one the reporting thread waits while another raises the stop, so
-// the stop surely comes before the render ends.
+// the stop surely comes before the render ends. The effects draw with the
+// textures and shapes the program ships, so a missing file gives no
+// message.
 class StoppingServices : public CAppServices {
 public:
     StoppingServices()
     {
-        m_csTextureDir = AppServices().m_csTextureDir;
-        m_csDxfDir = AppServices().m_csDxfDir;
+        m_csTextureDir = JoinPath(VARIST_SOURCE_DATA_DIR, "ReadOnlyData/Textures");
+        m_csDxfDir = ShippedDxfDir();
     }
     void StopAtReport(int report)
     {
@@ -188,8 +194,8 @@ TEST_P(EffectStops, AStopAtAnyMomentEndsWithFalseOrTheWholePicture)
 }
 
 // A status report comes before the work that follows it: a stop there must
-// end Apply with false. Only the closing report may come after the picture
-// is done.
+// end Apply with false, and with no message: a stop is not a failure. Only
+// the closing report may come after the picture is done.
 TEST_P(EffectStops, AStopAtAStatusReportEndsApplyWithFalse)
 {
     const CFilSpec spec = MakeSpec(GetParam(), kPictureSize);
@@ -204,6 +210,7 @@ TEST_P(EffectStops, AStopAtAStatusReportEndsApplyWithFalse)
     for (const int report : stops) {
         SCOPED_TRACE("stopped at status report " + std::to_string(report) + " of " + std::to_string(reports));
         bAbort = 0;
+        gLogger.Reset();
         services.StopAtReport(report);
         const Rendering stopped = Render(spec, kPictureSize);
         if (report < reports)
@@ -211,6 +218,8 @@ TEST_P(EffectStops, AStopAtAStatusReportEndsApplyWithFalse)
         else
             ExpectFalseOrWhole(stopped, whole);
         ExpectNothingHeld();
+        EXPECT_EQ(gLogger.GetPendingError(), "");
+        EXPECT_TRUE(boxes.messages.empty());
     }
     services.StopAtReport(0);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/helpers/ForceField.h"
@@ -83,7 +86,7 @@ TEST(AlphaTransparentBlit, EachPixelMixesByTheTransparencyRedChannelWhereTheSour
         CDADC dest(6, 6, kDest);
         const CDADC source(4, 4, kSource);
         const CDADC trans(4, 4, RGB(k.grey, 255 - k.grey, 0));  // only red counts
-        DoAlphaTransparentBlit(&dest, &source, &trans, k.at.x, k.at.y, nullptr, 0, 100);
+        EXPECT_TRUE(DoAlphaTransparentBlit(&dest, &source, &trans, k.at.x, k.at.y, nullptr, 0, 100));
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) {
                 const bool covered = x >= k.at.x && x < k.at.x + 4 && y >= k.at.y && y < k.at.y + 4;
@@ -124,11 +127,50 @@ TEST(AlphaTransparentBlit, BadArgumentsAndAStopLeaveTheDestinationAsItWas)
         gLogger.Reset();
         CDADC dest(4, 4, kBlack);
         bAbort = k.stop;
-        DoAlphaTransparentBlitAtOrigin(&dest, k.source, k.trans, nullptr, 0, 100);
+        EXPECT_FALSE(DoAlphaTransparentBlitAtOrigin(&dest, k.source, k.trans, nullptr, 0, 100)) << k.message;
         bAbort = 0;
         EXPECT_EQ(Pixel(dest, 1, 1), kBlack) << k.message;
         EXPECT_NE(gLogger.GetPendingError().find(k.message), std::string::npos) << k.message;
     }
+}
+
+// Esc while a large blend runs: another thread raises the stop once the
+// progress shows the first rows blended. The blend ends at the next row
+// with false and no message, the rows before the stop blended and the last
+// one as it was. A stop raised too late to land inside (the other thread
+// was held up) is tried again.
+TEST(AlphaTransparentBlit, AStopWhileBlendingEndsItAtTheNextRowWithFalse)
+{
+    const SIZE size(3000, 1500);
+    const CDADC source(size.cx, size.cy, kWhite), trans(size.cx, size.cy, kWhite);
+    bool landed = false;
+    for (int attempt = 0; attempt < 5 && !landed; ++attempt) {
+        gLogger.Reset();
+        CDADC dest(size.cx, size.cy, kBlack);
+        ProgressValue progress{0};
+        std::atomic<bool> ended{false};
+        std::atomic<int> seenAtStop{100};
+        bAbort = 0;
+        std::thread stopper([&] {
+            while (!ended && progress.load() < 1)
+                std::this_thread::yield();
+            bAbort = 1;
+            seenAtStop = progress.load();
+        });
+        const bool whole = DoAlphaTransparentBlitAtOrigin(&dest, &source, &trans, &progress, 0, 100);
+        ended = true;
+        stopper.join();
+        bAbort = 0;
+        // Rows blended by the time the stop was seen raised, at most.
+        landed = seenAtStop < 90;
+        if (!landed)
+            continue;
+        EXPECT_FALSE(whole);
+        EXPECT_EQ(Pixel(dest, 0, 0), kWhite);
+        EXPECT_EQ(Pixel(dest, size.cx - 1, size.cy - 1), kBlack) << "the blend ran on past the stop";
+        EXPECT_EQ(gLogger.GetPendingError(), "");
+    }
+    EXPECT_TRUE(landed) << "no stop landed inside the blend";
 }
 
 // ---------------------------------------------------------------- soft masks
@@ -199,6 +241,29 @@ TEST(SoftMasks, EachChannelFollowsTheSoftMaskOfItsEnds)
             for (int x = 0; x < canvasSize.cx; ++x)
                 ASSERT_EQ(Pixel(canvas, x, y), RGB(r[x], g[x], 90)) << k.name << " " << x << "," << y;
         }
+    }
+}
+
+// A raised stop ends each soft mask before its next row: with the stop
+// already up, none is painted.
+TEST(SoftMasks, ARaisedStopEndsThePaintingBeforeItsNextRow)
+{
+    const SIZE shape(15, 9);
+    using Draw = std::function<void(CDADC*)>;
+    const std::pair<const char*, Draw> cases[] = {
+        {"top-bottom", [](CDADC* c) { DrawSoftTopBottom(c, 40, kWhite, kBlue, 20.0); }},
+        {"left-right", [](CDADC* c) { DrawSoftLeftRight(c, 60, kWhite, kBlue, 20.0); }},
+        {"rectangle", [&](CDADC* c) { DrawSoftRectangle(c, &shape, kWhite, kBlue, 20.0); }},
+        {"ellipse", [&](CDADC* c) { DrawSoftEllipse(c, &shape, kWhite, kBlue, 20.0); }},
+        {"polygon", [&](CDADC* c) { DrawSoftPolygon(c, &shape, kWhite, kBlue, 20.0, 5, 0.0); }},
+    };
+    for (const auto& [name, draw] : cases) {
+        CDADC canvas(23, 17, kBlack);
+        const CDADC before(canvas);
+        bAbort = 1;
+        draw(&canvas);
+        bAbort = 0;
+        EXPECT_TRUE(SameAs(canvas, before)) << name;
     }
 }
 
@@ -350,6 +415,24 @@ TEST(OneBitMasks, TransparentBlitRefusesBadArgumentsAndChangesNothing)
         EXPECT_FALSE(TransparentBlit(k.destGiven ? &dest : nullptr, k.source, k.mask)) << k.message;
         EXPECT_EQ(Pixel(dest, 0, 0), kBlack) << k.message;
         EXPECT_EQ(gLogger.GetPendingError().find(k.message), 0u) << k.message << " / " << gLogger.GetPendingError();
+    }
+}
+
+// A raised stop ends the copy before its next row (or blit) with false and
+// no message, through a one-bit mask and through a colour one alike.
+TEST(OneBitMasks, TransparentBlitEndsAtARaisedStopWithFalseAndNoMessage)
+{
+    Mask mono(SIZE(6, 3));
+    CDADC colour(6, 3, kBlack);
+    const CDADC source(6, 3, kWhite);
+    for (CDC* mask : {mono.dc, colour.m_pDC}) {
+        gLogger.Reset();
+        CDADC dest(6, 3, kBlue);
+        bAbort = 1;
+        EXPECT_FALSE(TransparentBlit(&dest, &source, mask));
+        bAbort = 0;
+        EXPECT_EQ(Pixel(dest, 2, 1), kBlue);
+        EXPECT_EQ(gLogger.GetPendingError(), "");
     }
 }
 

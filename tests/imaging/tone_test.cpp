@@ -6,6 +6,7 @@
 
 #include "imaging/DADC.h"
 #include "imaging/DadcParts.h"
+#include "imaging/Progress.h"
 #include "imaging/VicImage.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
@@ -129,6 +130,39 @@ TEST(Tone, GreyTintAndMergedMasks)
     EXPECT_EQ(gLogger.GetPendingError(), "Bad input parameters for MergeTransparencies");
     mask.MergeTransparencies(nullptr, nullptr);
     EXPECT_EQ(mask.GetPixelClamped(1, 0), RGB(255, 7, 8));
+}
+
+// A render's passes end at a raised stop before their next row, so with the
+// stop up they change nothing; the picture wizard's brightness and
+// contrast, made outside a render, run to their end whatever the stop.
+TEST(Tone, ARaisedStopEndsTheRenderPassesButNotTheWizards)
+{
+    CDADC picture(SIZE(9, 4));
+    PaintDistinct(picture);
+    const CDADC other(9, 4, RGB(90, 0, 0));
+    const COLORREF tint = RGB(200, 10, 90);
+    struct Case {
+        const char* name;
+        void (*pass)(CDADC&, const CDADC&, const COLORREF&);
+        bool ends;
+    };
+    const Case cases[] = {
+        {"levels window", [](CDADC& c, const CDADC&, const COLORREF&) { c.ApplyLevelsWindow(128, 40); }, true},
+        {"grey", [](CDADC& c, const CDADC&, const COLORREF&) { c.MakeGray(); }, true},
+        {"tint", [](CDADC& c, const CDADC&, const COLORREF& t) { c.Tint(&t, 0.7); }, true},
+        {"merged masks", [](CDADC& c, const CDADC& o, const COLORREF&) { c.MergeTransparencies(&o, nullptr); }, true},
+        {"brightness", [](CDADC& c, const CDADC&, const COLORREF&) { c.ApplyBrightness(2.0); }, false},
+        {"contrast", [](CDADC& c, const CDADC&, const COLORREF&) { c.ApplyContrast(2.0); }, false},
+    };
+    for (const Case& k : cases) {
+        CDADC whole(picture), stopped(picture);
+        k.pass(whole, other, tint);
+        bAbort = 1;
+        k.pass(stopped, other, tint);
+        bAbort = 0;
+        EXPECT_FALSE(SamePixels(whole, picture)) << k.name << " changes the picture";
+        EXPECT_TRUE(SamePixels(stopped, k.ends ? picture : whole)) << k.name;
+    }
 }
 
 TEST(Tone, MirrorsCopyAHalfOntoTheOther)
