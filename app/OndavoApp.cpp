@@ -16,6 +16,7 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QToolBar>
 
@@ -51,7 +52,6 @@ namespace {
 
 COndavoApp* gTheApp = nullptr;
 
-constexpr int kPollMs = 500;
 constexpr size_t kMaxRecentPathChars = 255;
 constexpr size_t kMinRecentPathChars = 3;
 constexpr size_t kStatusTextChars = 40;
@@ -80,7 +80,7 @@ COndavoApp* TheApp() { return gTheApp; }
 COndavoApp::COndavoApp() : m_csInstanceName(kInstanceName)
 {
     gTheApp = this;
-    connect(&m_IdleTimer, &QTimer::timeout, this, &COndavoApp::OnIdle);
+    connect(&m_IdleTimer, &QTimer::timeout, this, &COndavoApp::OnProgressTick);
 }
 
 COndavoApp::~COndavoApp()
@@ -297,9 +297,12 @@ bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<bool()> work
     m_bWorkFinished = false;
     m_bThreadHeld = true;
     try {
+        // The application joins the worker before it goes, so the queued
+        // call never outlives its receiver.
         m_hFilterThread = std::thread([this, work = std::move(work)] {
             m_bWorkFinished = work();
             bThreadDone = true;
+            QMetaObject::invokeMethod(this, &COndavoApp::OnWorkerDone, Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
         m_bThreadHeld = false;
@@ -307,7 +310,8 @@ bool COndavoApp::BeginWorkerThread(CVaristView* view, std::function<bool()> work
         return false;
     }
     m_pThreadView = view;
-    m_IdleTimer.start(kPollMs);
+    m_iProgressTicks = 0;
+    m_IdleTimer.start(kProgressMs);
     if (m_pMainFrame)
         m_pMainFrame->ShowProgress(m_iPercentDone);
     return true;
@@ -335,6 +339,27 @@ void COndavoApp::OnStop()
             doc->StopBatch();
 }
 
+void COndavoApp::OnWorkerDone()
+{
+    if (!m_bThreadHeld || !bThreadDone)
+        return;
+    if (m_bPluginMode)
+        emit PluginWorkerDone();
+    else
+        OnIdle();
+}
+
+void COndavoApp::OnProgressTick()
+{
+    const int percent = m_iPercentDone;
+    const bool barOnly = ++m_iProgressTicks % kScrollTicks != 0 && m_bThreadHeld && !bThreadDone && !m_bPluginMode &&
+                         m_pMainFrame && percent >= 0 && percent < 100;
+    if (barOnly)
+        m_pMainFrame->GetProgressBar()->setValue(percent);
+    else
+        OnIdle();
+}
+
 void COndavoApp::OnIdle()
 {
     if (m_bPluginMode || !m_bThreadHeld || !m_pMainFrame) {
@@ -347,6 +372,9 @@ void COndavoApp::OnIdle()
     }
     m_hFilterThread.join();
     m_bThreadHeld = false;
+    // Cleared before the end action: a render that one of its message boxes
+    // lets start (a Multiple Images run's next image) keeps its own flag.
+    bThreadDone = false;
     m_IdleTimer.stop();
     CVaristView* view = m_pThreadView;
     m_pThreadView = nullptr;
@@ -361,9 +389,12 @@ void COndavoApp::OnIdle()
     gLogger.ShowPendingError();
     bAbort = 0;
     m_pMainFrame->ShowProgress(101);
-    if (view)
+    if (view) {
         view->OnPictureChanged();
-    bThreadDone = false;
+        // On show now, before the slower work that follows it (the cache
+        // file, a hint).
+        view->viewport()->repaint();
+    }
     // The hint is modal: its window may close meanwhile.
     const QPointer<CVaristView> shown(view);
     ShowBeginnerHint(doc);

@@ -32,8 +32,8 @@ class CVaristView;
 class PackedDib;
 class QPrinter;
 
-// Set by the worker as its last act; the user-interface thread's poll
-// clears it after handling the end.
+// Set by the worker just before it asks the user-interface thread to handle
+// its end; cleared there once the end is handled.
 extern std::atomic<bool> bThreadDone;
 
 // The base key of every setting.
@@ -105,9 +105,18 @@ public:
     bool JoinWorker();
     // The stop command.
     void OnStop();
-    // The poll of the running worker: progress while it runs, the end
-    // action once it is done.
+    // The poll of the running worker: progress with the status text
+    // scrolled by one character while it runs, the end action once it is
+    // done.
     void OnIdle();
+    // The progress timer's tick while a worker is held: the bar at every
+    // tick, the whole poll (OnIdle) every kScrollTicks ticks and whenever
+    // the worker is done (should its own call to the end be late).
+    void OnProgressTick();
+    // Ticks of the progress timer and the ticks per scroll of the status
+    // text (which keeps the pace of one character per half second).
+    static constexpr int kProgressMs = 100;
+    static constexpr int kScrollTicks = 5;
     // The next image of a Multiple Images run (the batch timer's tick).
     void MultipleF7(CVaristDoc* doc);
 
@@ -223,7 +232,17 @@ public:
     bool m_bPlacementStored = false;
     bool m_bSaveSettingsOnExit = false;
 
+signals:
+    // The plug-in run's worker is done (on the user-interface thread): the
+    // plug-in chooser joins its own render.
+    void PluginWorkerDone();
+
 private:
+    // The worker's own call, queued to the user-interface thread as its last
+    // act: the end is handled at once, not at the next tick. A call that
+    // comes after its worker was joined (by a tick, a stop or JoinWorker),
+    // or while a newer worker runs, does nothing.
+    void OnWorkerDone();
     void ReadMainDir();
     void ReadMRU();
     void ClampWindowRect();
@@ -247,6 +266,7 @@ private:
     std::string m_csInstanceName;
     std::string m_csCommandLine;
     QTimer m_IdleTimer;
+    int m_iProgressTicks = 0;
     std::atomic<bool> m_bThreadHeld{false};
     std::atomic<bool> m_bWorkFinished{false};
     int m_iStatusRotation = 0;  // guarded by the status text's mutex

@@ -35,6 +35,8 @@ PluginTransferPaths GetPluginTransferPaths()
 CPluginChooser::CPluginChooser(QWidget* parent) : CChFilPIDlg(parent)
 {
     connect(&m_Timer, &QTimer::timeout, this, &CPluginChooser::OnPoll);
+    if (TheApp())
+        connect(TheApp(), &COndavoApp::PluginWorkerDone, this, &CPluginChooser::OnPoll);
 }
 
 CPluginChooser::~CPluginChooser() { StopRender(); }
@@ -57,7 +59,7 @@ void CPluginChooser::ApplyFilter()
         return;
     }
     m_pJob = std::move(job);
-    m_Timer.start(kPollMs);
+    m_Timer.start(kProgressMs);
     EnableButtons();
     update();
 }

@@ -23,7 +23,9 @@ PluginTransferPaths GetPluginTransferPaths();
 class CPluginChooser : public CChFilPIDlg {
     Q_OBJECT
 public:
-    static constexpr int kPollMs = 500;
+    // The progress bar's refresh while a render runs; its end comes from
+    // the worker (COndavoApp::PluginWorkerDone), not from this timer.
+    static constexpr int kProgressMs = 100;
 
     explicit CPluginChooser(QWidget* parent = nullptr);
     ~CPluginChooser() override;
@@ -33,7 +35,8 @@ public:
     void reject() override;
     bool IsRendering() const override { return m_pJob != nullptr; }
     bool IsResultSaved() const { return m_bResultSaved; }
-    // The poll of the render (the timer's tick).
+    // The poll of the render: progress, and the end once the worker is
+    // done (the timer's tick and the worker's own call).
     void OnPoll();
 
 protected:

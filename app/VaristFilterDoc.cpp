@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include <QMdiArea>
 
@@ -294,9 +295,8 @@ void CVaristFilterDoc::KeepFinishedRender(CRenderJob* job)
 {
     CDADC* canvas = GetDrawingCanvas();
     canvas->CopyFrom(*job->m_pResult);
-    gLogger.Log(2, "Not aborted %s about to cache\n", m_FilSpec.GetFilterNameOrNull());
-    CacheImage(canvas, m_szDocName, m_iCurrImage, m_iAALevel, 0, 0, 0, 0, 0);
-    gLogger.Log(2, "Cached, m_GenMode=%d\n", m_GenMode);
+    gLogger.Log(2, "Not aborted %s, cached once shown, m_GenMode=%d\n", m_FilSpec.GetFilterNameOrNull(), m_GenMode);
+    m_iCacheAfterShow = m_iCurrImage;
     if (m_GenMode == NEWGEN) {
         gLogger.Log(2, "m_GenMode == NEWGEN, m_Batcher.GetImagesToDo()=%d\n", m_Batcher.GetImagesToDo());
         m_OvDlg.AddToThumbnails(canvas, m_FilSpec.GetFilterNameOrNull());
@@ -320,6 +320,11 @@ void CVaristFilterDoc::KeepFinishedRender(CRenderJob* job)
 
 void CVaristFilterDoc::OnRenderShown()
 {
+    // Writing the file takes longer than showing the picture; it is skipped
+    // should the picture on show be another entry's by now.
+    const int cache = std::exchange(m_iCacheAfterShow, -1);
+    if (cache >= 0 && cache == m_iCurrImage && !IsFilterThreadRunning() && GetDrawingCanvas())
+        CacheImage(GetDrawingCanvas(), m_szDocName, m_iCurrImage, m_iAALevel, 0, 0, 0, 0, 0);
     if (!m_bSeqFullAfterRun)
         return;
     m_bSeqFullAfterRun = false;

@@ -111,8 +111,9 @@ public:
 
 private:
     void InitUseCounts();
-    // Takes the finished picture into the view and keeps it: the cache, and
-    // for a new entry its thumbnail and the effect's use.
+    // Takes the finished picture into the view and keeps it: for a new
+    // entry its thumbnail and the effect's use; the cache file follows once
+    // the picture is on show (OnRenderShown).
     void KeepFinishedRender(CRenderJob* job);
     void DropStoppedRender();
     // The current filter spec as the one of the entry shown before.
@@ -122,6 +123,9 @@ private:
     // A Multiple Images run filled the sequence: the notice follows its
     // last picture.
     bool m_bSeqFullAfterRun = false;
+    // The entry whose finished picture goes to the cache once it is on show
+    // (-1: none).
+    int m_iCacheAfterShow = -1;
     // The render on the worker, until its end action.
     std::unique_ptr<CRenderJob> m_pJob;
 };

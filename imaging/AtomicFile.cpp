@@ -58,7 +58,7 @@ const char* FileErrorText(int err)
     }
 }
 
-AtomicFile::AtomicFile(const char* path) : m_Path(path ? path : "")
+AtomicFile::AtomicFile(const char* path, Sync sync) : m_Path(path ? path : ""), m_Sync(sync)
 {
     if (m_Path.empty()) {
         NoteError(ENOENT);
@@ -170,7 +170,7 @@ bool AtomicFile::Commit()
     // The data reaches the disk before the name does: a crash between the
     // two leaves the old file, never an empty one.
     errno = 0;
-    if (ok && fsync(fileno(m_File)) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (ok && m_Sync == Sync::ToDisk && fsync(fileno(m_File)) != 0 && errno != EINVAL && errno != ENOTSUP) {
         NoteError(errno);  // a file system that cannot sync is no failure
         ok = false;
     }
@@ -188,6 +188,8 @@ bool AtomicFile::Commit()
         std::remove(m_Temp.c_str());
         return false;
     }
+    if (m_Sync == Sync::None)
+        return true;
     // The rename itself is made durable with the folder.
     const int dir = open(m_Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

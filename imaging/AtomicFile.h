@@ -4,6 +4,11 @@
 // flushed to the disk and renamed over the target only when everything was
 // written. A replaced file keeps its permission bits; a read-only target is
 // refused and left as it is.
+//
+// A file the program can make again (the disk cache of rendered pictures)
+// may skip the sync: it still appears under its name only whole, but a
+// crash may lose it, which costs a render and spares the user-interface
+// thread the wait for the disk.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +16,9 @@
 
 class AtomicFile {
 public:
-    explicit AtomicFile(const char* path);
+    enum class Sync { ToDisk, None };
+
+    explicit AtomicFile(const char* path, Sync sync = Sync::ToDisk);
     // Removes the temporary file unless Commit succeeded.
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -20,7 +27,8 @@ public:
     // The open stream, or null when the target is refused or the temporary
     // file could not be made.
     FILE* get() const { return m_File; }
-    // Flushes, syncs, closes and renames; false (the target untouched) on failure.
+    // Flushes, syncs (unless Sync::None), closes and renames; false (the
+    // target untouched) on failure.
     bool Commit();
     // The errno of the first failure (0 when none was seen).
     int Error() const { return m_iErrno; }
@@ -39,6 +47,7 @@ private:
     bool CreateTemp();
 
     std::string m_Path;
+    Sync m_Sync;
     std::string m_Folder;
     std::string m_Temp;
     FILE* m_File = nullptr;

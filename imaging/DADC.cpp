@@ -349,7 +349,7 @@ bool CDADC::WriteBitmap(FILE* stream) const
     return true;
 }
 
-bool CDADC::WriteBmpFileQuietly(const char* path, int* err, std::string* problem) const
+bool CDADC::WriteBmpFileQuietly(const char* path, int* err, std::string* problem, AtomicFile::Sync sync) const
 {
     if (!pBits || !path) {
         if (err)
@@ -358,7 +358,7 @@ bool CDADC::WriteBmpFileQuietly(const char* path, int* err, std::string* problem
             *problem = "there is no picture to write";
         return false;
     }
-    AtomicFile file(path);
+    AtomicFile file(path, sync);
     FILE* f = file.get();
     if (f) {
         errno = 0;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "imaging/AtomicFile.h"
 #include "platform/gdi/DC.h"
 #include "platform/sys/WinTypes.h"
 
@@ -52,8 +53,10 @@ public:
     // Writes a BMP file; false after one box that says why.
     bool WriteBmpFile(const char* path) const;
     // The same without a box: false with the errno of the first failure in
-    // *err and its plain words in *problem (either may be null).
-    bool WriteBmpFileQuietly(const char* path, int* err, std::string* problem) const;
+    // *err and its plain words in *problem (either may be null). A file the
+    // program can make again may skip the sync to the disk (AtomicFile).
+    bool WriteBmpFileQuietly(const char* path, int* err, std::string* problem,
+                             AtomicFile::Sync sync = AtomicFile::Sync::ToDisk) const;
     bool SaveAsUncompressedTGA(const char* path) const;
     bool WriteImageFile(const char* path) const;
     bool ReadCacheFile(const char* path);

@@ -151,7 +151,8 @@ void CacheImage(const CDADC* canvas, const char* docName, int index, int level, 
     }
     int err = 0;
     std::string problem;
-    if (!canvas || !canvas->WriteBmpFileQuietly(file.c_str(), &err, &problem)) {
+    // A lost cache file is rendered again from its settings: no sync.
+    if (!canvas || !canvas->WriteBmpFileQuietly(file.c_str(), &err, &problem, AtomicFile::Sync::None)) {
         // A name the file system refuses is this entry's problem only.
         if (err == ENAMETOOLONG || err == EILSEQ || err == EINVAL) {
             gLogger.Log(2, "Caching image, the file system refuses the name <%s>: %s\n", file.c_str(),

@@ -3,6 +3,8 @@
 // recently used deleted first. A document's files are found by the key the
 // caller gives (the document's name, unique among the open documents): two
 // keys never share a file, and a document deletes only its own files.
+// A file appears under its name only whole, but is not synced to the disk:
+// a lost one is rendered again from its settings.
 //
 // Used on the user-interface thread only.
 #pragma once

@@ -1,5 +1,8 @@
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +11,16 @@
 #include "imaging/ImageCache.h"
 #include "support/ImageTestSupport.h"
 #include "support/TestSupport.h"
+
+// The writers' syncs, counted: this program's fsync comes before the C
+// library's, which it calls.
+std::atomic<int> gSyncs{0};
+extern "C" int fsync(int fd)
+{
+    ++gSyncs;
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real ? real(fd) : 0;
+}
 
 namespace {
 
@@ -211,6 +224,34 @@ TEST_F(ImageCache, AFailedWriteStopsCachingButNotRestoring)
     bCacheWorks = true;
     CacheImage(&m_Picture, "", 1, 1, 0, 0, 0, 0, 0);
     EXPECT_TRUE(bCacheWorks);
+}
+
+TEST_F(ImageCache, CacheFilesAppearOnlyWholeAndUnsyncedWhileSavedPicturesAreSynced)
+{
+    gSyncs = 0;
+    const std::string cached = Cache("doc", 1);
+    ASSERT_FALSE(cached.empty());
+    EXPECT_EQ(gSyncs, 0);
+    CDADC restored(SIZE(5, 4));
+    EXPECT_TRUE(RestoreCachedImage(&restored, "doc", 1, 1, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(SamePixels(restored, m_Picture));
+
+    // The user's own file still reaches the disk before its name does.
+    ASSERT_TRUE(m_Picture.WriteBmpFile(m_Dir.file("saved.bmp").c_str()));
+    EXPECT_GE(gSyncs, 1);
+
+    // A cache file the disk cannot take whole leaves nothing under its
+    // name, nor a temporary file.
+    {
+        FileSizeLimit full(100);
+        EXPECT_TRUE(Cache("doc", 2).empty());
+    }
+    std::string second;
+    ASSERT_TRUE(MakeCacheFilename(second, "doc", 2, 1, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_EQ(FilesInFolder(), 2u);
+    EXPECT_FALSE(bCacheWorks);
+    EXPECT_TRUE(m_Boxes.Saw("the disk is full"));
 }
 
 TEST_F(ImageCache, LongDocumentNamesKeepTheCacheWorking)

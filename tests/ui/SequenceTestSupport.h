@@ -122,10 +122,11 @@ protected:
         return doc;
     }
 
-    // Waits for the worker and runs the poll that handles its end.
+    // Waits for the worker and runs the poll that handles its end, unless
+    // the worker's own call has handled it meanwhile.
     void FinishRender()
     {
-        ASSERT_TRUE(PumpEventsUntil([] { return bThreadDone.load(); }, 20000) || !app.IsFilterThreadRunning());
+        ASSERT_TRUE(PumpEventsUntil([this] { return bThreadDone || !app.IsFilterThreadRunning(); }, 20000));
         if (app.IsFilterThreadRunning())
             app.OnIdle();
         ASSERT_FALSE(app.IsFilterThreadRunning());

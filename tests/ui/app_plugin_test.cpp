@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/PluginInstall.h"
 #include "app/PluginMode.h"
@@ -32,10 +33,15 @@ protected:
         ASSERT_TRUE(picture.SaveAsUncompressedTGA(TempFile("OLD.TGA").c_str()));
         std::ofstream(TempFile("NEW.TGA")) << "stale";
     }
+
+    // The chooser's Apply Filter renders with the gated stand-in; once the
+    // worker has started, whileRendering (which must close the chooser).
+    void ApplyGatedEffect(std::function<void(CChFilPIDlg*)> whileRendering);
 };
 
-// Sepia's stand-in that waits on the worker until it is stopped; the
-// chooser's example pictures (on this thread) pass at once.
+// Sepia's stand-in that waits on the worker until it is stopped (or
+// released: then it copies the input); the chooser's example pictures (on
+// this thread) pass at once.
 class CWorkerGatedEffect : public CFilterImpl<CWorkerGatedEffect> {
 public:
     static constexpr int kType = kSepiaType;
@@ -43,6 +49,7 @@ public:
     static constexpr bool kVectorOutput = false;
     static inline std::thread::id gUiThread;
     static inline std::atomic<bool> gStarted{false};
+    static inline std::atomic<bool> gRelease{false};
 
     void AutoChooseFilterParams(CHsvColor*, const SIZE*) override {}
     void ParamIO(FILE*, int) override {}
@@ -50,14 +57,31 @@ public:
     {
         if (std::this_thread::get_id() != gUiThread) {
             gStarted = true;
-            while (!bAbort)
+            while (!bAbort && !gRelease)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
+            if (bAbort)
+                return false;
         }
         args->pdcFil->CopyFrom(*args->pdcIn);
         return true;
     }
 };
+
+void PluginTest::ApplyGatedEffect(std::function<void(CChFilPIDlg*)> whileRendering)
+{
+    CWorkerGatedEffect::gUiThread = std::this_thread::get_id();
+    CWorkerGatedEffect::gStarted = false;
+    CWorkerGatedEffect::gRelease = false;
+    chooserAction = [applied = false, whileRendering](CChFilPIDlg* dialog) mutable {
+        if (!applied) {
+            applied = true;
+            dialog->m_FilSpec.m_pFilter.reset(new CWorkerGatedEffect);
+            PressApplyFilter(dialog);
+        } else if (CWorkerGatedEffect::gStarted) {
+            whileRendering(dialog);
+        }
+    };
+}
 
 // Runs in the current directory dir while it lives.
 class ScopedCwd {
@@ -95,26 +119,17 @@ TEST_F(PluginTest, APluginRunRendersTheHandedOverPictureIntoNewTga)
 TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
 {
     HandOver(40, 30);
-    bool applied = false;
     int enabledWhileRendering = 0;
     bool cancelEnabled = false;
-    CWorkerGatedEffect::gUiThread = std::this_thread::get_id();
-    CWorkerGatedEffect::gStarted = false;
-    chooserAction = [&](CChFilPIDlg* dialog) {
-        if (!applied) {
-            applied = true;
-            dialog->m_FilSpec.m_pFilter.reset(new CWorkerGatedEffect);
-            PressApplyFilter(dialog);
-        } else if (CWorkerGatedEffect::gStarted) {
-            // While it renders only Cancel (and the list) can be used.
-            for (int id : {int(IDOK), CChFilPIDlg::kFineTune, CChFilPIDlg::kNextExample, CChFilPIDlg::kPrevExample,
-                           CChFilPIDlg::kAAOn, CChFilPIDlg::kAAOff})
-                enabledWhileRendering += GetDlgItem(dialog, id)->isEnabled() ? 1 : 0;
-            cancelEnabled = GetDlgItem(dialog, IDCANCEL)->isEnabled();
-            SaveScreenshot(dialog, "plugin_chooser_rendering");
-            dialog->reject();
-        }
-    };
+    ApplyGatedEffect([&](CChFilPIDlg* dialog) {
+        // While it renders only Cancel (and the list) can be used.
+        for (int id : {int(IDOK), CChFilPIDlg::kFineTune, CChFilPIDlg::kNextExample, CChFilPIDlg::kPrevExample,
+                       CChFilPIDlg::kAAOn, CChFilPIDlg::kAAOff})
+            enabledWhileRendering += GetDlgItem(dialog, id)->isEnabled() ? 1 : 0;
+        cancelEnabled = GetDlgItem(dialog, IDCANCEL)->isEnabled();
+        SaveScreenshot(dialog, "plugin_chooser_rendering");
+        dialog->reject();
+    });
     EXPECT_FALSE(app.InitInstance({"varistel", "/ADOBEPI"}));
     EXPECT_TRUE(CWorkerGatedEffect::gStarted);
     EXPECT_EQ(enabledWhileRendering, 0);
@@ -122,6 +137,27 @@ TEST_F(PluginTest, CancelDuringThePluginRenderJoinsTheWorkerAndWritesNothing)
     EXPECT_FALSE(app.IsFilterThreadRunning());
     EXPECT_FALSE(fs::exists(TempFile("NEW.TGA")));
     EXPECT_FALSE(fs::exists(TempFile("OLD.TGA")));
+}
+
+TEST_F(PluginTest, ThePluginRenderEndsAsSoonAsItsWorkerIsDone)
+{
+    HandOver(40, 30);
+    bool endedAtOnce = false;
+    ApplyGatedEffect([&](CChFilPIDlg* dialog) {
+        CWorkerGatedEffect::gRelease = true;
+        for (int i = 0; i < 20000 && !bThreadDone; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The worker's own call, with no tick of the chooser's timer.
+        QCoreApplication::sendPostedEvents(TheApp(), QEvent::MetaCall);
+        endedAtOnce = !dialog->isVisible();
+        if (!endedAtOnce)
+            dialog->reject();
+    });
+    EXPECT_FALSE(app.InitInstance({"varistel", "/ADOBEPI"}));
+    CWorkerGatedEffect::gRelease = false;
+    EXPECT_TRUE(endedAtOnce);
+    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_EQ(ReadWholeFile(TempFile("NEW.TGA")).size(), 18u + 40 * 30 * 3);
 }
 
 TEST_F(PluginTest, APluginStartWithoutOldTgaRemovesAStaleResultAndEnds)
