@@ -95,8 +95,9 @@ TEST(FontLists, ShowTheFaceTheTextIsDrawnWithAndLeaveTheSettingAsItWas)
             ASSERT_FALSE(shown.isEmpty()) << dialog.name << " " << face;
             EXPECT_EQ(GlyphsOf(shown.toStdString()), GlyphsOf(face)) << dialog.name << " " << face << " shows " << shown.toStdString();
             EXPECT_EQ(kept, face) << dialog.name;
-            if (face == installed)
+            if (face == installed) {
                 EXPECT_EQ(shown.toStdString(), installed) << dialog.name;
+            }
         }
     }
     EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front().text;
