@@ -180,7 +180,9 @@ bool CKaleido::Apply(CFilterArgs* args)
     const Kite kite = GetKite(size, pairs);
     // The input pixels the kite's box takes, with the margin round them: its
     // top row is the frame's maxY.
-    const auto floorToInt = [](double v) { return static_cast<int>(std::floor(v)); };
+    // Clamped as TruncToInt clamps: an angle set far outside its range in a
+    // preset can make the corners NaN.
+    const auto floorToInt = [](double v) { return TruncToInt(std::floor(v)); };
     const RECT sample(floorToInt(kite.minX) - kKiteMargin, floorToInt(h - kite.maxY) - kKiteMargin,
                       floorToInt(kite.maxX) + 1 + kKiteMargin, floorToInt(h - kite.minY) + 1 + kKiteMargin);
     const PooledCanvas kiteCanvas(GetDadcPool().GetDADCForSize(sample.Width(), sample.Height()));
