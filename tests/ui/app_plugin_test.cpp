@@ -145,10 +145,13 @@ TEST_F(PluginTest, ThePluginRenderEndsAsSoonAsItsWorkerIsDone)
     bool endedAtOnce = false;
     ApplyGatedEffect([&](CChFilPIDlg* dialog) {
         CWorkerGatedEffect::gRelease = true;
-        for (int i = 0; i < 20000 && !bThreadDone; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // The worker's own call, with no tick of the chooser's timer.
-        QCoreApplication::sendPostedEvents(TheApp(), QEvent::MetaCall);
+        // The worker's own call, with no tick of the chooser's timer; it is
+        // posted a moment after the done flag is raised.
+        for (int i = 0; i < 20000 && dialog->isVisible(); ++i) {
+            QCoreApplication::sendPostedEvents(TheApp(), QEvent::MetaCall);
+            if (dialog->isVisible())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         endedAtOnce = !dialog->isVisible();
         if (!endedAtOnce)
             dialog->reject();

@@ -35,6 +35,20 @@ void DeliverQueuedCalls()
     QCoreApplication::sendPostedEvents(TheApp(), QEvent::MetaCall);
 }
 
+// Runs the worker's own call to its end once it is posted, still without a
+// timer tick: the worker raises its done flag just before it posts the
+// call, so the call may come a moment after the flag. True once no worker
+// is held.
+bool DeliverTheWorkersCalls()
+{
+    for (int i = 0; i < 20000 && TheApp()->IsFilterThreadRunning(); ++i) {
+        DeliverQueuedCalls();
+        if (TheApp()->IsFilterThreadRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !TheApp()->IsFilterThreadRunning();
+}
+
 // A document that counts its renders' ends and may act in them.
 class CEndCountingDoc : public CVaristDoc {
 public:
@@ -130,8 +144,7 @@ TEST_F(RenderEndTest, TheFinishedPictureIsTakenOverAndStopGreyedWithoutWaitingFo
     paint.atPaint = [&] { cachedBeforeShown = std::filesystem::exists(CacheFile(doc, 1)); };
     CGatedEffect::gRelease = true;
     ASSERT_TRUE(WaitForWorkerDone());
-    DeliverQueuedCalls();
-    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_TRUE(DeliverTheWorkersCalls());
     EXPECT_FALSE(bThreadDone.load());
     EXPECT_EQ(doc->GetEntryCount(), 2);
     EXPECT_EQ(doc->m_iCurrImage, 1);
@@ -211,8 +224,7 @@ TEST_F(RenderEndTest, EveryRenderEndsOnceWhenCallsAndJoinsCross)
     EXPECT_EQ(doc->ends, 0);
     release = true;
     ASSERT_TRUE(WaitForWorkerDone());
-    DeliverQueuedCalls();
-    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_TRUE(DeliverTheWorkersCalls());
     EXPECT_EQ(doc->ends, 1);
     EXPECT_FALSE(doc->lastAbort);
 
@@ -228,9 +240,7 @@ TEST_F(RenderEndTest, EveryRenderEndsOnceWhenCallsAndJoinsCross)
     };
     ASSERT_TRUE(app.BeginWorkerThread(view, gated));
     ASSERT_TRUE(WaitForWorkerDone());
-    DeliverQueuedCalls();
-    DeliverQueuedCalls();
-    EXPECT_FALSE(app.IsFilterThreadRunning());
+    EXPECT_TRUE(DeliverTheWorkersCalls());
     EXPECT_EQ(doc->ends, 3);
     EXPECT_TRUE(doc->lastAbort);
 }
