@@ -66,9 +66,9 @@ inline CFilSpec SpecOf(int type, int seed, SIZE pictureSize, unsigned settingsDr
     return spec;
 }
 
-// The picture the user gets from a copy of the spec on the photo-like
-// picture of the canvas's size at the scale: the effect applied, then
-// reduced and mixed into the canvas. False when either step fails.
+// The picture the user gets from a copy of the filter settings on the
+// photo-like picture of the canvas's size at the scale: the effect applied,
+// then reduced and mixed into the canvas. False when either step fails.
 inline bool RenderUsersPicture(const CFilSpec& original, int scale, CDADC* picture)
 {
     CFilSpec spec = original;
